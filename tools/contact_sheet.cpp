@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "engine/draw/sprite_library.h"
+#include "engine/io/locations.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) try {
   if (names.empty()) throw std::runtime_error("no sprite has such a name");
 
   TTF_Init();
-  TTF_Font* font = TTF_OpenFont(QUILLMART_FONT, 12);
+  TTF_Font* font = TTF_OpenFont(quillmart::FontFile().c_str(), 12);
   const int count = int(names.size());
   const int width = cell + kMargin, height = cell + kMargin + kCaptionHeight;
   const int columns = std::clamp(kWidestSheet / width, 1, count);
