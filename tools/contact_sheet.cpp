@@ -46,7 +46,7 @@ int main(int argc, char** argv) try {
   SDL_FillRect(sheet, nullptr, 0xE2F4E8);
   for (int i = 0; i < count; ++i) {
     const int x = i % columns * width + width / 2, y = i / columns * height;
-    const std::string svg = library.Svg(names[i]);
+    const std::string svg = library.Svg(names[i], library.SizeOf(names[i]));
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     Paste(IMG_LoadSizedSVG_RW(source, cell, cell), sheet, x, y + width / 2);
     SDL_RWclose(source);

@@ -75,11 +75,11 @@ std::vector<std::string> SpriteLibrary::Names() const {
 
 Vec2 SpriteLibrary::SizeOf(std::string_view name) const { return ViewBox(name, 0).Size(); }
 
-std::string SpriteLibrary::Svg(std::string_view name) const {
+std::string SpriteLibrary::Svg(std::string_view name, Vec2 pixels) const {
   const Rect box = ViewBox(name, 0);
   return fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}">{4}</svg>)",
-      box.min.x, box.min.y, box.Size().x, box.Size().y, Shapes(name, 0));
+      R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", pixels.x,
+      pixels.y, box.min.x, box.min.y, box.Size().x, box.Size().y, Shapes(name, 0));
 }
 
 const SpriteLibrary::Entry& SpriteLibrary::Find(std::string_view name, int depth) const {

@@ -21,7 +21,8 @@ class SpriteLibrary {
 
   /// The sprite's own size in canvas units. Like `Svg`, throws for an unknown name.
   Vec2 SizeOf(std::string_view name) const;
-  std::string Svg(std::string_view name) const;
+  /// The sprite as a document that fills exactly that many pixels.
+  std::string Svg(std::string_view name, Vec2 pixels) const;
 
  private:
   struct Layer {

@@ -7,13 +7,6 @@ namespace {
 
 constexpr float kDragThreshold = 36;
 
-bool IsEnabled(const Touchable& touchable) {
-  for (const Node* node = &touchable.node; node; node = node->Parent()) {
-    if (!node->interactable) return false;
-  }
-  return touchable.interactable && touchable.node.IsActiveInScene();
-}
-
 /// Walks front to back until something lies right under the point.
 struct HitSearch {
   Vec2 point;
@@ -42,8 +35,15 @@ struct HitSearch {
 
 }  // namespace
 
+bool Touchable::IsEnabled() const {
+  for (const Node* group = &node; group; group = group->Parent()) {
+    if (!group->interactable) return false;
+  }
+  return interactable && node.IsActiveInScene();
+}
+
 bool Touchable::Responds() const {
-  return IsEnabled(*this) && (tapped.HasHandlers() || pressed.HasHandlers() || dragged.HasHandlers());
+  return IsEnabled() && (tapped.HasHandlers() || pressed.HasHandlers() || dragged.HasHandlers());
 }
 
 Touchable* Input::HitTest(Vec2 point) const {
@@ -62,7 +62,7 @@ void Input::OnPress(Vec2 point) {
   if (held) std::exchange(held, {})->released.Emit(touch);
   touch = {point, point};
   landedOn = HitTest(point);
-  if (!landedOn || !IsEnabled(*landedOn)) return;
+  if (!landedOn || !landedOn->IsEnabled()) return;
   held = landedOn;
   overHeld = true;
   held->pressed.Emit(touch);
@@ -82,7 +82,7 @@ void Input::HandOverDrag() {
   const Touchable& first = *std::exchange(landedOn, {});
   if (first.dragged.HasHandlers()) return;
   for (const Node* node = first.node.Parent(); node; node = node->Parent()) {
-    if (!node->touchable || !node->touchable->takesOverDrags || !IsEnabled(*node->touchable)) continue;
+    if (!node->touchable || !node->touchable->takesOverDrags || !node->touchable->IsEnabled()) continue;
     if (const Handle<Touchable> before = std::exchange(held, node->touchable)) before->released.Emit(touch);
     if (held) held->pressed.Emit(touch);
     return;
@@ -94,17 +94,15 @@ void Input::OnRelease(Vec2 point) {
   landedOn = {};
   const Handle<Touchable> target = std::exchange(held, {});
   if (!target) return;
-  // A button that swells or shrinks under the finger is still the one that was pressed.
-  const Touchable* under = HitTest(point);
-  const bool isTap = under == target.Get() || (overHeld && under && target->node.IsWithin(under->node));
+  const bool isTap = HitTest(point) == target.Get();
   target->released.Emit(touch);
-  if (isTap && target && IsEnabled(*target)) target->tapped.Emit();
+  if (isTap && target && target->IsEnabled()) target->tapped.Emit();
 }
 
 void Input::OnScroll(Vec2 point, float notches) {
   const Touchable* under = HitTest(point);
   for (const Node* node = under ? &under->node : nullptr; node; node = node->Parent()) {
-    if (node->touchable && node->touchable->scrolled.HasHandlers() && IsEnabled(*node->touchable)) {
+    if (node->touchable && node->touchable->scrolled.HasHandlers() && node->touchable->IsEnabled()) {
       return node->touchable->scrolled.Emit(notches);
     }
   }

@@ -20,6 +20,7 @@ class Touchable : public Component {
  public:
   explicit Touchable(Node& node) : Component(node) { node.touchable = this; }
 
+  bool IsEnabled() const;
   /// Whether a touch here does something now.
   bool Responds() const;
 

@@ -85,6 +85,7 @@ class Node final : public Owner {
   // These hold for the node and all below it.
   float alpha = 1;
   bool greyed = false;        ///< Drawn without colour: the look of what cannot be used now.
+  bool pushedIn = false;      ///< Drawn a little smaller and darker: the look of a held button.
   bool clips = false;         ///< Nothing shows outside `size`, and off screen nothing is visited.
   bool interactable = true;   ///< When false, touches are swallowed without effect.
   bool blocksTouches = true;  ///< When false, touches fall through.
