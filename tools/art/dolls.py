@@ -49,6 +49,7 @@ def costumes(table):
 
 
 COSTUMES = {
+    # Id, then the fields of Costume.
     "girl": costumes("""
         1   wispy   twin_tails  caramel  beret         apron_dress    puffed   loafers       coral   mint    cocoa
         2   blunt   bob         cocoa    big_bow       sundress       bare     strap_shoes   sky     sun     sky
@@ -64,11 +65,11 @@ COSTUMES = {
         12  swept   bob         slate    glasses       blazer_skirt   long     laced_boots   forest  red     cocoa
         13  parted  flipped     pink     nurse_cap     nurse_dress    puffed   sneakers      mint    pink    mint
         14  swept   flipped     lilac    headphones    jersey         tee      high_tops     teal    sun     teal
-        15  blunt   twin_tails  silver   cat_ears      cat_suit       paw      paws          slate   red     slate
+        15  blunt   twin_tails  silver   cat_ears      cat_suit       paw      paws          slate   red     cream
         16  wispy   long        blond    bunny_ears    bunny_dress    puffed   slippers      pink    mint    cream
         17  curly   low_buns    cocoa    antennae      bee_dress      bare     curled        sun     slate   slate
         18  blunt   low_buns    pink     berry_cap     berry_dress    puffed   jewelled      red     leaf    red
-        19  blunt   ringlets    cocoa    lace_band     cafe_dress     gloved   strap_shoes   slate   pink    slate
+        19  blunt   ringlets    cocoa    lace_band     cafe_dress     gloved   brogues       slate   pink    slate
         20  parted  buns        slate    flower_crown  tutu           bare     ballet        pink    lilac   pink
         21  swept   side_braid  ginger   deerstalker   trench         long     laced_boots   wood    forest  forest
         22  swept   wavy        red      pirate        pirate_coat    long     buckled       teal    red     cocoa
@@ -266,6 +267,8 @@ def costume_sprites(sex, number, costume):
     face += [part("head/round"), part(f"front_hair/{costume.front}", hair)]
     face += [part(f"hat/{hat}", dress | hair) for hat in costume.hats.split("+")]
     head = [layer(f"{name}/back_hair"), layer(f"{name}/face"), layer(f"doll/{sex}/mood/smile")]
+    if costume.back in ("long", "wavy"):  # Without shoulders in front of it, long hair looks like a beard.
+        head.insert(1, part("head/shoulders"))
     outfit = [layer(f"{name}/cloth"), layer(f"{name}/arm"), layer(f"{name}/arm", MIRROR)]
     reach = {"angel_robe": 222, "fairy_dress": 212, "bee_dress": 212, "mermaid": 190, "dino_suit": 174}
     half = reach.get(costume.cloth, 160)
