@@ -60,6 +60,7 @@ void World::StartComponents() {
 }
 
 void World::SwapScene() {
+  sceneEnding.Emit();
   sceneName = std::exchange(nextScene, {});
   stage.DestroyChildren();
   graveyard.clear();

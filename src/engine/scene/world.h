@@ -49,6 +49,7 @@ class World {
   Input input;
 
   Signal<> frameEnding;  ///< After all of a frame's work, before it is shown.
+  Signal<> sceneEnding;
   Signal<> sceneLoaded;
   bool quitRequested = false;
 

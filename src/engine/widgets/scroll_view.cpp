@@ -49,6 +49,7 @@ void ScrollView::SetOffset(float value) {
   offset = std::clamp(value, 0.f, std::max(0.f, axis == Axis::Vertical ? overhang.y : overhang.x));
   content.position =
       axis == Axis::Vertical ? Vec2{0, offset - overhang.y / 2} : Vec2{overhang.x / 2 - offset, 0};
+  moved.Emit();
 }
 
 void ScrollView::Glide() {

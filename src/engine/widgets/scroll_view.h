@@ -27,6 +27,7 @@ class ScrollView : public Touchable {
   void SetOffset(float value);
 
   Node& content;
+  Signal<> moved;
 
  private:
   float Along(Vec2 point) const;
