@@ -170,13 +170,64 @@ def hub():
             scenery("bush", 290, 2300, 0.8), scenery("bush", 1150, 2300, 0.8)]
 
 
-def conveyors():
-    return {"workshop/conveyor": [scenery("conveyor_frame"), scenery("belt_1")],
-            "workshop/conveyor_2": [scenery("conveyor_frame"), scenery("belt_2")]}
+def town():
+    trees = [scenery("tree", x, y, 0.6) for x, y in ((40, 680), (470, 650), (980, 650), (1400, 680))]
+    bushes = [scenery("bush", x, y, 0.7) for x, y in ((30, 1400), (1410, 1400), (40, 1850), (1400, 1850),
+                                                      (120, 2380), (1320, 2380))]
+    return [scenery("sky"), put("street/cloud_1", 950, 270, 0.8), put("street/cloud_2", 330, 290, 0.8),
+            scenery("town_ground"), *trees, *bushes]
+
+
+def room():
+    return [scenery("my_room"), furniture("clock", 120, 480, 0.9),
+            furniture("lights", 0, 250, 1.5), furniture("lights", 720, 250, 1.5),
+            furniture("tulip_picture", 850, 720, 0.8), toy(0, 120, 760, 0.6), toy(1, 1290, 1170, 0.6),
+            toy(3, 130, 1540, 0.7), furniture("plant", 880, 1310, 1.1)]
+
+
+def draw():
+    return [scenery("draw_stage"), furniture("bunting", 0, 250, 1.5), furniture("bunting", 720, 250, 1.5),
+            furniture("balloons", 110, 1720, 1.2), furniture("presents", 1310, 1740, 1.1)]
+
+
+def branch():
+    return [scenery("branch_hall"), furniture("lights", 10, 430), furniture("lights", 500, 430),
+            furniture("plant", 890, 1410, 1.1), furniture("rug", 1210, 1460, 0.9)]
+
+
+def stage():
+    toys = [toy(4 + 5 * row + i, 460 + 125 * i, y, 0.5) for row, y in enumerate((660, 850)) for i in range(5)]
+    return [scenery("stage_hall"), furniture("bunting", 0, 350, 1.5), furniture("bunting", 720, 350, 1.5),
+            furniture("clock", 180, 560), *cabinet("house", 180, 1160, 0), *toys,
+            furniture("balloons", 1070, 1170, 0.8)]
+
+
+def badge(landmark, y, scale):
+    return [scenery("badge_back"), scenery("badge_ring"),
+            scenery(landmark, 128, y, scale, colors={SOFT_LINE: INK})]
 
 
 def main():
-    sprites = {**faded_toys(), **streets(), **conveyors(), "title/backdrop": title(), "hub/backdrop": hub()}
+    sprites = {
+        **faded_toys(),
+        **streets(),
+        "title/backdrop": title(),
+        "hub/backdrop": hub(),
+        "workshop/conveyor": [scenery("conveyor_frame"), scenery("belt_1")],
+        "workshop/conveyor_2": [scenery("conveyor_frame"), scenery("belt_2")],
+        "town/backdrop": town(),
+        "room/backdrop": room(),
+        "draw/backdrop": draw(),
+        "map/korea": badge("palace", 200, 0.52),
+        "map/america": badge("liberty", 222, 0.41),
+        "map/germany": badge("castle", 206, 0.42),
+        "map/netherlands": badge("windmill", 216, 0.45),
+        "branch/backdrop": branch(),
+        "branch/counter": [put("shop/counter", colors=dict(zip(PALETTE["peach"], PALETTE["lilac"])))],
+        "branch/elevator_door_right": [
+            {"sprite": "branch/elevator_door_left", "transform": "translate(160 0) scale(-1 1)"}],
+        "stage/backdrop": stage(),
+    }
     for country in COUNTRIES:
         for floor in range(5):
             sprites[f"interior/{country}_{floor + 1}"] = interior(country, floor)
