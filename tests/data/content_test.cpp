@@ -74,7 +74,8 @@ TEST_F(Content, NoTableIsEmptyAndEveryTextIsInBothLanguages) {
     EXPECT_FALSE(CSVReader::Read(assets / "tables", file.path().stem()).empty()) << file;
 
   std::set<int> ids;
-  for (const CsvRow& row : CSVReader::Parse("ID,KR,EN,Surplus\n" + ReadFile(assets / "tables/MText.csv"), "MText")) {
+  for (const CsvRow& row :
+       CSVReader::Parse("ID,KR,EN,Surplus\n" + ReadFile(assets / "tables/MText.csv"), "MText")) {
     if (row.Text("ID") == "ID") continue;
     SCOPED_TRACE("text " + row.Text("ID"));
     EXPECT_TRUE(ids.insert(row.Int("ID")).second) << "the id is repeated";
@@ -90,7 +91,8 @@ TEST_F(Content, EveryToyHasWordsPicturesAndLevels) {
   for (const DtToy& toy : tables.dicToy) {
     ExpectText(toy.name);
     ExpectText(toy.desc);
-    for (const std::string& name : {toy.imageName, toy.MoveImageName1, toy.MoveImageName2}) ExpectSprite(name);
+    for (const std::string& name : {toy.imageName, toy.MoveImageName1, toy.MoveImageName2})
+      ExpectSprite(name);
     EXPECT_TRUE(dt.FindDtToyData(toy.Id, 1)) << toy.Id;
   }
   for (const DtToyData& level : tables.dicToyData) {
@@ -113,7 +115,8 @@ TEST_F(Content, EveryPlayerLevelLeadsOnAndHasQuests) {
   for (const auto& reward : tables.dicQuestData) ExpectGold(reward.RewardValue, reward.RewardUnit);
   for (const auto& quest : tables.dicQuestType) {
     ExpectText(quest.MtextID, 3);
-    EXPECT_TRUE(quest.Type == quest.Index && quest.MinValue > 0 && quest.MaxValue > quest.MinValue) << quest.Index;
+    EXPECT_TRUE(quest.Type == quest.Index && quest.MinValue > 0 && quest.MaxValue > quest.MinValue)
+        << quest.Index;
   }
 }
 
@@ -127,7 +130,8 @@ TEST_F(Content, EveryAchievementIsCountedAndComesToAnEnd) {
     EXPECT_EQ(row.ClearUnitUse == -1, &dt.FindAchievement(row.Type, row.Step + 1) == &row) << row.Index;
   }
   using testing::Key;
-  EXPECT_THAT(stepsOfKind, testing::ElementsAre(Key(1), Key(2), Key(3), Key(4), Key(5), Key(6), Key(8), Key(12), Key(13)));
+  EXPECT_THAT(stepsOfKind,
+              testing::ElementsAre(Key(1), Key(2), Key(3), Key(4), Key(5), Key(6), Key(8), Key(12), Key(13)));
 }
 
 TEST_F(Content, EveryFloorOfEveryCountryCanBeOpenedAndStaffed) {
@@ -136,7 +140,8 @@ TEST_F(Content, EveryFloorOfEveryCountryCanBeOpenedAndStaffed) {
     const DT::BuildingData* country = dt.FindBuildingData(code);
     ASSERT_TRUE(country && dt.FindLvData(country->Lv)) << code;
     ExpectText(country->MtextID);
-    EXPECT_TRUE(tables.dicToy.Contains(country->RewardToyId1) && tables.dicToy.Contains(country->RewardToyId2));
+    EXPECT_TRUE(tables.dicToy.Contains(country->RewardToyId1) &&
+                tables.dicToy.Contains(country->RewardToyId2));
     for (int floor = 1; floor <= kFloors; ++floor) {
       const auto* price = tables.dicStoreSellSlotPrice.FindIf(
           [&](auto& row) { return row.CountryCode == code && row.Floor == floor; });
@@ -162,14 +167,17 @@ TEST_F(Content, EveryFloorOfEveryCountryCanBeOpenedAndStaffed) {
 TEST_F(Content, EveryUpgradeGivesWhatItPromises) {
   using namespace DT;
   ExpectLevels(tables.dicMachineSpec, &MachineSpec::Productivity, &MachineSpec::NextProductivity);
-  ExpectLevels(tables.dicToyCollectorSpec, &ToyCollectorSpec::StorageLimitValue, &ToyCollectorSpec::NextStorageLimitValue);
-  ExpectLevels(tables.dicAutoToyCollectorSpec, &AutoToyCollectorSpec::ThroughputValue, &AutoToyCollectorSpec::NextThroughputValue);
+  ExpectLevels(tables.dicToyCollectorSpec, &ToyCollectorSpec::StorageLimitValue,
+               &ToyCollectorSpec::NextStorageLimitValue);
+  ExpectLevels(tables.dicAutoToyCollectorSpec, &AutoToyCollectorSpec::ThroughputValue,
+               &AutoToyCollectorSpec::NextThroughputValue);
   ExpectLevels(tables.dicStorageSpec, &StorageSpec::StorageLimitValue, &StorageSpec::NextStorageLimitValue);
   ExpectLevels(tables.dicDeliverySpec, &DeliverySpec::Speed, &DeliverySpec::NextSpeed);
   for (int slot = 0; slot < kMachines; ++slot) {
     const ToyCollectorSpec* lastManual = dt.FindToyCollectorSpec(kManualCollectorLevels, slot);
     ASSERT_TRUE(lastManual && dt.FindMachineSpec(slot, 1) && tables.dicMachineSlotPrice.Contains(slot + 1));
-    EXPECT_EQ(lastManual->NextStorageLimitValue, dt.GetToyCollectorLimitValue(slot, kManualCollectorLevels, 1));
+    EXPECT_EQ(lastManual->NextStorageLimitValue,
+              dt.GetToyCollectorLimitValue(slot, kManualCollectorLevels, 1));
   }
   for (const auto& row : tables.dicResearchSlotData) {
     ExpectGold(row.PriceValue, row.PriceUnit);
@@ -186,7 +194,8 @@ TEST_F(Content, EveryCostumeIsNamedAndDrawnAndCountryRewardsStayOutOfTheBoxes) {
     const auto& sets = avatar == 0 ? tables.dicCostume : tables.dicCostumeB;
     EXPECT_EQ(sets.size(), avatar == 0 ? 34u : 25u);
     for (const DT::Costume& set : sets) {
-      for (const std::string& name : {set.Face, set.BackHair, set.Arm, set.ArmUp, set.Cloth, set.Leg, set.HairThumb, set.ClothThumb, set.ShoesThumb})
+      for (const std::string& name : {set.Face, set.BackHair, set.Arm, set.ArmUp, set.Cloth, set.Leg,
+                                      set.HairThumb, set.ClothThumb, set.ShoesThumb})
         ExpectSprite(name);
       for (int part = 1; part <= 3; ++part) {
         const DT::CostumeData& piece = dt.FindCostumeData(avatar, part, set.ID);
@@ -196,8 +205,10 @@ TEST_F(Content, EveryCostumeIsNamedAndDrawnAndCountryRewardsStayOutOfTheBoxes) {
     }
   }
   using testing::AllOf, testing::Each, testing::Ge, testing::Le;
-  EXPECT_THAT((std::array{tables.NCostumeGList, tables.RCostumeGList, tables.UCostumeGList}), Each(Each(AllOf(Ge(1), Le(30)))));
-  EXPECT_THAT((std::array{tables.NCostumeBList, tables.RCostumeBList, tables.UCostumeBList}), Each(Each(AllOf(Ge(1), Le(21)))));
+  EXPECT_THAT((std::array{tables.NCostumeGList, tables.RCostumeGList, tables.UCostumeGList}),
+              Each(Each(AllOf(Ge(1), Le(30)))));
+  EXPECT_THAT((std::array{tables.NCostumeBList, tables.RCostumeBList, tables.UCostumeBList}),
+              Each(Each(AllOf(Ge(1), Le(21)))));
   for (const auto& price : tables.dicGoldCostumeBoxPrice) ExpectGold(price.PriceValue, price.PriceUnit);
 }
 

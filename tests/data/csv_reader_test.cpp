@@ -44,7 +44,7 @@ TEST(CsvReader, CountsEachKindOfLineBreakOnce) {
 
 TEST(CsvReader, ACellIsAnIntegerElseAFloatElseText) {
   const std::pair<const char*, Cell> cases[] = {
-      {"12", 12}, {" 7 ", 7}, {"+3", 3}, {"-2147483648", INT_MIN}, {"2147483648", 2147483648.f},
+      {"12", 12},    {" 7 ", 7},    {"+3", 3},       {"-2147483648", INT_MIN}, {"2147483648", 2147483648.f},
       {"1.5", 1.5f}, {"-.5", -.5f}, {"1e3", 1000.f}, {"1,200.5", 1200.5f}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseCell(text), expected) << text;
   for (const std::string text : {"", " ", "word", "nan", "-inf", "+-1", "1_2", "3, 2, 1", "1e99", "5 min"})

@@ -33,8 +33,10 @@ TEST_F(Queries, TheFirstMatchInTheFileWinsAndKeyOneIsTheFallback) {
 }
 
 TEST_F(Queries, PastTheirEndAchievementsAndBoxPricesStayAtTheLastRow) {
-  Fill(tables.dicAchievements, {{.Index = 1, .Type = 1}, {.Index = 23, .Type = 3, .Step = 1},
-                                {.Index = 20, .Type = 3}, {.Index = 30, .Type = 4}});
+  Fill(tables.dicAchievements, {{.Index = 1, .Type = 1},
+                                {.Index = 23, .Type = 3, .Step = 1},
+                                {.Index = 20, .Type = 3},
+                                {.Index = 30, .Type = 4}});
   EXPECT_EQ(dt.FindAchievement(3, 0).Index, 20);
   EXPECT_EQ(dt.FindAchievement(3, 9).Index, 23);
   EXPECT_EQ(dt.FindAchievement(7, 0).Index, 1);
@@ -73,7 +75,8 @@ TEST_F(Queries, RulesTurnAtTheirThresholds) {
 
 TEST_F(Queries, ACollectorHoldsWhatItsAutomaticLevelSaysOnceItHasOne) {
   Fill(tables.dicToyCollectorSpec, {{.Index = 1, .MachineSlotIndex = 2, .Lv = 5, .StorageLimitValue = 50}});
-  Fill(tables.dicAutoToyCollectorSpec, {{.Index = 1, .MachineSlotIndex = 2, .Lv = 1, .StorageLimitValue = 75}});
+  Fill(tables.dicAutoToyCollectorSpec,
+       {{.Index = 1, .MachineSlotIndex = 2, .Lv = 1, .StorageLimitValue = 75}});
   EXPECT_EQ(dt.GetToyCollectorLimitValue(2, 5, 0), 50);
   EXPECT_EQ(dt.GetToyCollectorLimitValue(2, 5, 1), 75);
 }
@@ -96,8 +99,9 @@ TEST_F(Queries, PricesCarryTheirUnitCode) {
 }
 
 TEST(MyBigInt, ShowsTrueTenths) {
-  const std::pair<MyBigInt::Slots, const char*> cases[] = {
-      {{}, "0"}, {{42}, "42"}, {{500, 1}, "1.5K"}, {{50, 1}, "1.0K"}, {{999, 0, 7}, "7M"}, {{0, 0, 0, 250, 3}, "3.2AA"}};
+  const std::pair<MyBigInt::Slots, const char*> cases[] = {{{}, "0"},           {{42}, "42"},
+                                                           {{500, 1}, "1.5K"},  {{50, 1}, "1.0K"},
+                                                           {{999, 0, 7}, "7M"}, {{0, 0, 0, 250, 3}, "3.2AA"}};
   for (const auto& [slots, text] : cases) {
     MyBigInt amount;
     amount.SetValArray(slots);

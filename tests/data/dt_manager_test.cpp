@@ -16,12 +16,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-constexpr char kToyHeader[] = "Id,Type,Rarity,ImageName,Name,Desc,InflowRoute,MoveImageName1,MoveImageName2\n";
+constexpr char kToyHeader[] =
+    "Id,Type,Rarity,ImageName,Name,Desc,InflowRoute,MoveImageName1,MoveImageName2\n";
 
 /// A copy of the shipped tables in which single files can be replaced.
 struct TableFolder : TemporaryFolder {
   TableFolder() { std::filesystem::copy(DefaultAssetsFolder() / "tables", path); }
-  void Write(const std::string& table, const std::string& text) { std::ofstream(path / (table + ".csv")) << text; }
+  void Write(const std::string& table, const std::string& text) {
+    std::ofstream(path / (table + ".csv")) << text;
+  }
 };
 
 struct Loading : testing::Test {
@@ -62,7 +65,8 @@ TEST_F(Loading, StopsAtABadTableAndKeepsTheEarlierOnes) {
 }
 
 TEST_F(Loading, ARepeatedKeyReplacesTheEarlierRowInItsPlace) {
-  folder.Write("Toy", kToyHeader + std::string("9,2,1,old,0,0,0,a,b\n3,2,1,other,0,0,0,a,b\n9,4,1,new,0,0,0,a,b"));
+  folder.Write("Toy",
+               kToyHeader + std::string("9,2,1,old,0,0,0,a,b\n3,2,1,other,0,0,0,a,b\n9,4,1,new,0,0,0,a,b"));
   tables.ReadAll();
   std::vector<std::string> images;
   for (const DtToy& toy : tables.dicToy) images.push_back(toy.imageName);

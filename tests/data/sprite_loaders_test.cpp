@@ -36,15 +36,17 @@ struct Bundle : testing::Test {
   Bundle() { std::ofstream(folder / "pomi.toy") << "red_ball\nblue_ball\nkite\n"; }
 
   void Request(const Node& image, const std::string& name) {
-    loader.SetItemData(image, [this](const std::string& sprite) { events.push_back(sprite); }, name,
-                       [this] { events.push_back("done"); });
+    loader.SetItemData(
+        image, [this](const std::string& sprite) { events.push_back(sprite); }, name,
+        [this] { events.push_back("done"); });
   }
   std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
 
   TemporaryFolder folder;
   DTManager tables{folder.path};
   World world{1};
-  StreamingAssetsImageLoder& loader = world.stage.AddChild("loader").Add<StreamingAssetsImageLoder>(folder.path, tables);
+  StreamingAssetsImageLoder& loader =
+      world.stage.AddChild("loader").Add<StreamingAssetsImageLoder>(folder.path, tables);
   std::vector<std::string> events;
 };
 
