@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/settings.h"
+
+namespace quillmart {
+
+/// Throws one line that names whatever is wrong with the file.
+Settings ReadSettings(const std::filesystem::path& file);
+
+}  // namespace quillmart

@@ -1,0 +1,12 @@
+#pragma once
+
+// The developer scene's pages. Each fills a node as large as the canvas, whose top 260 units lie under
+// the scene's title and back button.
+namespace quillmart {
+
+class Game;
+class Node;
+
+void BuildWidgetsPage(Node& page, Game& game);
+
+}  // namespace quillmart

@@ -1,0 +1,7 @@
+#include "scenes/store/store_scene.h"
+
+namespace quillmart {
+
+void StoreScene::AddResearch() {}
+
+}  // namespace quillmart

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "scenes/game.h"
+#include "shell/main_scene/progress_link.h"
+#include "shell/main_scene/store_layout.h"
+
+namespace quillmart {
+
+/// The main scene, built feature by feature. Each `Add...` step has a file of its own, may use what the
+/// steps before it made, and connects its signals to theirs.
+class StoreScene : public Component {
+ public:
+  StoreScene(Node& node, Game& game);
+
+ private:
+  void AddShell();
+  void AddResearch();
+  void AddStoreFloor();
+  void AddProduction();
+  void AddRewards();
+  void AddMascot();
+  void AddSideRoads();
+  void AddTutorial();
+
+  Game& game;
+  Ui& ui;
+  DebugPlayerManager& player;
+  StoreLayout layout;
+  ProgressLink progress;
+
+  // Made by AddShell: navigation, the top bar, reward icons and the business day.
+
+  // Made by AddResearch: the board, toy town, the collection book and the buffs.
+
+  // Made by AddStoreFloor: sell slots, customers, the showcase, orders and fever.
+
+  // Made by AddProduction: the workshop, the building and the world map.
+
+  // Made by AddRewards: quests, achievements, mail, settings, the shop and the moon.
+
+  // Made by AddMascot: my room and the costume boxes.
+};
+
+}  // namespace quillmart
