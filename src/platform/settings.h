@@ -32,6 +32,8 @@ struct Settings {
   std::string gameServiceAppId = "local-game-service";
   std::string facebookAppId = "local-social";
   std::string cloudFolder;
+
+  bool operator==(const Settings&) const = default;
 };
 
 }  // namespace quillmart
