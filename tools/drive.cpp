@@ -48,7 +48,8 @@ Json Tree(const World& world) {
   Json nodes = Json::array();
   for (const Sighting& sighting : LookAt(world)) {
     const Rect rect = sighting.node->WorldRect();
-    const glm::ivec2 corner = glm::round(Vec2{rect.min.x, -rect.max.y} + kCanvasSize / 2.f), size = glm::round(rect.Size());
+    const glm::ivec2 corner = glm::round(Vec2{rect.min.x, -rect.max.y} + kCanvasSize / 2.f),
+                     size = glm::round(rect.Size());
     Json node{{"name", sighting.node->Name()}, {"rect", {corner.x, corner.y, size.x, size.y}}};
     if (const Text* text = dynamic_cast<Text*>(sighting.node->graphic)) node["text"] = text->text;
     node["tappable"] = sighting.IsTappable();
@@ -114,7 +115,8 @@ int main(int argc, char** argv) try {
 
   Driver driver(options.game, options.importFile.empty() ? "" : ReadFile(options.importFile));
   for (std::string line; std::getline(std::cin, line);) {
-    if (!line.empty()) std::cout << Obey(driver, line, options.size.value_or(glm::ivec2{540, 960})) << std::endl;
+    if (!line.empty())
+      std::cout << Obey(driver, line, options.size.value_or(glm::ivec2{540, 960})) << std::endl;
   }
   return errors.Take().empty() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -41,23 +41,29 @@ std::variant<CommandLine, int> ParseCommandLine(Program program, int argc, const
                         : "Quillmart: run a toy store with Pomi.",
                isDriver ? "quillmart-drive" : "quillmart");
   app.set_version_flag("--version", "Quillmart " QUILLMART_VERSION);
-  app.add_option("--data-dir", game.dataFolder, "Folder for the save, the preferences and the log")->required(isDriver);
-  app.add_option("--config", config, "Settings file (default: settings.toml in the data folder)")->check(CLI::ExistingFile);
-  app.add_option("--assets", game.assets, "Folder with the tables, sprites and audio")->check(CLI::ExistingDirectory);
+  app.add_option("--data-dir", game.dataFolder, "Folder for the save, the preferences and the log")
+      ->required(isDriver);
+  app.add_option("--config", config, "Settings file (default: settings.toml in the data folder)")
+      ->check(CLI::ExistingFile);
+  app.add_option("--assets", game.assets, "Folder with the tables, sprites and audio")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--scene", game.scene, "Scene to open once the loading has finished")
       ->check(CLI::IsMember(std::vector<std::string>(scenes::kAll.begin(), scenes::kAll.end())));
   app.add_option("--seed", game.seed, "Seed of the random numbers");
-  app.add_option_function<std::string>("--size", [&](const std::string& text) { line.size = ParseSize(text); }, "Size in pixels")
+  app.add_option_function<std::string>(
+         "--size", [&](const std::string& text) { line.size = ParseSize(text); }, "Size in pixels")
       ->type_name("WxH");
   if (isDriver) {
-    app.add_option("--import", line.importFile, "JSON object to write into the save first")->check(CLI::ExistingFile);
+    app.add_option("--import", line.importFile, "JSON object to write into the save first")
+        ->check(CLI::ExistingFile);
     app.add_option("--language", language, "The device's language")->check(CLI::IsMember({"en", "ko"}));
   }
 
   try {
     app.parse(argc, argv);
     game.deviceIsKorean = language == "ko";
-    if (config.empty() && exists(game.dataFolder / "settings.toml")) config = game.dataFolder / "settings.toml";
+    if (config.empty() && exists(game.dataFolder / "settings.toml"))
+      config = game.dataFolder / "settings.toml";
     if (!config.empty()) game.settings = ReadSettings(config);
     return line;
   } catch (const CLI::Success& helpOrVersion) {

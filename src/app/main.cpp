@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "engine/core/log.h"
 #include "engine/draw/sprite_library.h"
+#include "engine/io/audio.h"
 #include "engine/io/window.h"
 #include "scenes/game.h"
 

@@ -40,19 +40,23 @@ T Expect(std::optional<T> value, const char* kind) {
   return *value;
 }
 
-void Read(const toml::node& value, std::string& text) { text = Expect(value.value_exact<std::string>(), "a text"); }
+void Read(const toml::node& value, std::string& text) {
+  text = Expect(value.value_exact<std::string>(), "a text");
+}
 
 void Read(const toml::node& value, bool& flag) { flag = Expect(value.value_exact<bool>(), "true or false"); }
 
 void Read(const toml::node& value, std::vector<std::string>& list) {
   if (!value.is_array()) throw std::invalid_argument("must be a list of texts");
-  for (const toml::node& item : *value.as_array()) list.push_back(Expect(item.value_exact<std::string>(), "a list of texts"));
+  for (const toml::node& item : *value.as_array())
+    list.push_back(Expect(item.value_exact<std::string>(), "a list of texts"));
 }
 
 void Read(const toml::node& value, std::map<std::string, int>& numbers) {
   if (!value.is_table()) throw std::invalid_argument("must be a table of numbers");
   for (const auto& [key, item] : *value.as_table()) {
-    numbers[std::string(key.str())] = Expect(item.is_integer() ? item.value<int>() : std::nullopt, "a table of numbers");
+    numbers[std::string(key.str())] =
+        Expect(item.is_integer() ? item.value<int>() : std::nullopt, "a table of numbers");
   }
 }
 
@@ -66,7 +70,8 @@ void CheckAddress(const toml::node& value) {
 toml::table Parse(const std::filesystem::path& file) try {
   return toml::parse_file(file.string());
 } catch (const toml::parse_error& error) {
-  throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description()));
+  throw std::runtime_error(
+      fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description()));
 }
 
 }  // namespace
@@ -80,7 +85,8 @@ Settings ReadSettings(const std::filesystem::path& file) {
       std::visit([&, &value = value](auto member) { Read(value, settings.*member); }, field->second);
       if (key.str().ends_with("URL")) CheckAddress(value);
     } catch (const std::invalid_argument& problem) {
-      throw std::runtime_error(fmt::format("{}: the setting \"{}\" {}", file.string(), key.str(), problem.what()));
+      throw std::runtime_error(
+          fmt::format("{}: the setting \"{}\" {}", file.string(), key.str(), problem.what()));
     }
   }
   return settings;

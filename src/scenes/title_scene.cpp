@@ -3,6 +3,9 @@
 
 namespace quillmart {
 
-void BuildTitleScene(Node&, Game&) {}
+void BuildTitleScene(Node&, Game& game) {
+  if (!game.preferences.GetString("systemLanguage").empty()) return;
+  game.preferences.SetString("systemLanguage", game.options.deviceIsKorean ? "Korean" : "English");
+}
 
 }  // namespace quillmart

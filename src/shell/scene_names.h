@@ -12,6 +12,6 @@ constexpr const char* kToyDraw = "GachaScene";
 constexpr const char* kServerStore = "ServerStoreScene";
 constexpr const char* kDeveloper = "DeveloperScene";
 
-constexpr std::array kAll{kTitle, kStore, kHub, kStageGame, kToyDraw, kServerStore, kDeveloper};
+inline constexpr std::array kAll{kTitle, kStore, kHub, kStageGame, kToyDraw, kServerStore, kDeveloper};
 
 }  // namespace quillmart::scenes

@@ -25,7 +25,8 @@ struct CommandLineTest : testing::Test {
 };
 
 TEST_F(CommandLineTest, ReadsFlagsAndTheSettingsInTheDataFolder) {
-  const auto line = std::get<CommandLine>(Parse({"--size", "405x720", "--seed", "9"}, "testNickName = 'Ato'\n[coupons]\nGIFT = 2"));
+  const auto line = std::get<CommandLine>(
+      Parse({"--size", "405x720", "--seed", "9"}, "testNickName = 'Ato'\n[coupons]\nGIFT = 2"));
   EXPECT_EQ(line.size, glm::ivec2(405, 720));
   EXPECT_EQ(line.game.seed, 9);
   EXPECT_EQ(line.game.settings.testNickName, "Ato");
@@ -56,7 +57,8 @@ TEST_F(CommandLineTest, NamesWhatIsWrongInOneLine) {
 }
 
 TEST(ExampleSettings, ShowTheDefaults) {
-  EXPECT_TRUE(ReadSettings(canonical(DefaultAssetsFolder()).parent_path() / "settings.example.toml") == Settings{});
+  EXPECT_TRUE(ReadSettings(canonical(DefaultAssetsFolder()).parent_path() / "settings.example.toml") ==
+              Settings{});
 }
 
 }  // namespace

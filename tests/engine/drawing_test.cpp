@@ -15,7 +15,9 @@ namespace {
 constexpr Color kRed = Color::Hex(0xFF0000), kBlue = Color::Hex(0x0000FF);
 
 struct Drawing : testing::Test {
-  Box& AddBox(Vec2 at, Vec2 size, BoxStyle style) { return world.stage.AddChild("box", at, size).Add<Box>(style); }
+  Box& AddBox(Vec2 at, Vec2 size, BoxStyle style) {
+    return world.stage.AddChild("box", at, size).Add<Box>(style);
+  }
 
   SpriteLibrary sprites{DefaultAssetsFolder() / "sprites"};
   World world{1};
@@ -37,17 +39,28 @@ TEST_F(Drawing, PartialRepaintsAddUpToAWholeOne) {
   AddBox({0, 0}, kCanvasSize, {kBlue});
   std::vector<Node*> toys;
   for (int i = 1; i <= 12; ++i) {
-    toys.push_back(&world.stage.AddChild("toy", {0, 0}, {400, 400}).Add<Image>(fmt::format("toy/{}", i)).node);
+    toys.push_back(
+        &world.stage.AddChild("toy", {0, 0}, {400, 400}).Add<Image>(fmt::format("toy/{}", i)).node);
   }
   Random random(7);
   for (int frame = 0; frame < 200; ++frame) {
     Node& toy = *random.Pick(toys);
     switch (random.Range(0, 5)) {
-      case 0: toy.position = {random.Between(-700, 700), random.Between(-700, 700)}; break;
-      case 1: toy.BringToFront(); break;
-      case 2: toy.SetActive(!toy.IsActive()); break;
-      case 3: toy.rotation = random.Between(0, 360); break;
-      case 4: toy.alpha = random.Between(0.3f, 1); break;
+      case 0:
+        toy.position = {random.Between(-700, 700), random.Between(-700, 700)};
+        break;
+      case 1:
+        toy.BringToFront();
+        break;
+      case 2:
+        toy.SetActive(!toy.IsActive());
+        break;
+      case 3:
+        toy.rotation = random.Between(0, 360);
+        break;
+      case 4:
+        toy.alpha = random.Between(0.3f, 1);
+        break;
     }
     screen.renderer.Draw(world.root);
   }

@@ -80,7 +80,8 @@ TEST_F(Touches, AListTakesOverADragFromItsButtonsAndGlidesToItsEnd) {
 
 TEST_F(Touches, AnEntryComposesKoreanAndErasesWholeCharacters) {
   Node& field = world.stage.AddChild("field", {0, 0}, {400, 150});
-  auto& entry = field.Add<TextEntry>(field.AddChild("label").Add<Text>("", TextStyle{}), field.AddChild("hint"));
+  auto& entry =
+      field.Add<TextEntry>(field.AddChild("label").Add<Text>("", TextStyle{}), field.AddChild("hint"));
   world.input.Type("unfocused");
   Tap({0, 0});
   world.input.Type("포\n\xFF");

@@ -62,12 +62,16 @@ TEST_F(UiKit, MusicSwitchedBackOnIsTheStoresTuneAndMutedEffectsAreSilent) {
 
 TEST_F(UiKit, EverySoundCodeHasItsClipOnDisk) {
   RecordedAudio audio;
-  const auto isShipped = [&](const std::string& path) { return exists(options.assets / "audio" / (path + ".ogg")); };
-  for (const BgmType tune : {BgmType::TitleBgm, BgmType::ShopGame_CommonBgm, BgmType::ShopGame_FeverBgm, BgmType::Main}) {
+  const auto isShipped = [&](const std::string& path) {
+    return exists(options.assets / "audio" / (path + ".ogg"));
+  };
+  for (const BgmType tune :
+       {BgmType::TitleBgm, BgmType::ShopGame_CommonBgm, BgmType::ShopGame_FeverBgm, BgmType::Main}) {
     SoundManager(audio).PlayBgmSound(tune);
     EXPECT_TRUE(isShipped(audio.music)) << audio.music;
   }
-  for (int code = 0; code <= int(EffectType::ToyJump); ++code) EffectSoundManager(audio).PlaySound(EffectType(code));
+  for (int code = 0; code <= int(EffectType::ToyJump); ++code)
+    EffectSoundManager(audio).PlaySound(EffectType(code));
   EXPECT_EQ(audio.effects.size(), 14);
   for (const auto& [path, count] : audio.effects) EXPECT_TRUE(isShipped(path)) << path;
 }

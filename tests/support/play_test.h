@@ -27,7 +27,8 @@ class PlayTest : public testing::Test {
   /// Whether that notice is on screen.
   bool SeesNotice(NoticeId id) {
     const DTHandler& dt = TheGame().dt;
-    return driver->Sees("notice") && driver->TextOf("notice") == dt.GetMtext(dt.FindNoticeTextData(id).MtextId);
+    return driver->Sees("notice") &&
+           driver->TextOf("notice") == dt.GetMtext(dt.FindNoticeTextData(id).MtextId);
   }
 
   TemporaryFolder folder;

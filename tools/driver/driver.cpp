@@ -47,7 +47,8 @@ Driver::~Driver() = default;
 void Driver::Start() {
   game = std::make_unique<Game>(options, sprites, audio);
   Step();
-  if (!options.scene.empty()) WaitUntil([this] { return game->world.SceneName() == options.scene; }, kLongestLoading);
+  if (!options.scene.empty())
+    WaitUntil([this] { return game->world.SceneName() == options.scene; }, kLongestLoading);
 }
 
 void Driver::Restart(Seconds away) {
@@ -85,7 +86,9 @@ void Driver::Tap(const std::string& name) { Tap(RequireReach(name)); }
 
 void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
 
-void Driver::Drag(const std::string& from, const std::string& to) { Drag(RequireReach(from), Require(to).area.Center()); }
+void Driver::Drag(const std::string& from, const std::string& to) {
+  Drag(RequireReach(from), Require(to).area.Center());
+}
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
   Input& input = game->world.input;
@@ -107,7 +110,9 @@ void Driver::ScrollTo(const std::string& name) {
     while (list && !dynamic_cast<ScrollView*>(list->touchable)) list = list->Parent();
     if (!list) break;
     const Rect window = list->WorldRect(), area = target->WorldRect();
-    if (window.Contains(glm::mix(area.min, area.max, 0.25f)) && window.Contains(glm::mix(area.min, area.max, 0.75f))) return;
+    if (window.Contains(glm::mix(area.min, area.max, 0.25f)) &&
+        window.Contains(glm::mix(area.min, area.max, 0.75f)))
+      return;
     const Vec2 beyond = (area.Center() - window.Center()) / window.Size();
     const bool isAhead = std::abs(beyond.x) > std::abs(beyond.y) ? beyond.x > 0 : beyond.y < 0;
     game->world.input.Scroll(window.Center(), isAhead ? -1 : 1);
@@ -155,7 +160,8 @@ Vec2 Driver::RequireReach(const std::string& name) const {
   if (const auto point = sighting.Reach()) return *point;
   const Touchable* cover = game->world.input.HitTest(sighting.area.Center());
   if (!cover) throw std::runtime_error(fmt::format("\"{}\" takes no touches", name));
-  throw std::runtime_error(fmt::format("\"{}\" is covered by \"{}/{}\"", name, cover->node.Parent()->Name(), cover->node.Name()));
+  throw std::runtime_error(
+      fmt::format("\"{}\" is covered by \"{}/{}\"", name, cover->node.Parent()->Name(), cover->node.Name()));
 }
 
 std::string Driver::ReadSave() const { return KeyValueStore::ExportFile(Game::SaveFile(options)); }

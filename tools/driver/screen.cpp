@@ -17,7 +17,8 @@ void Collect(Node& node, const Transform& parent, Rect clip, std::vector<Sightin
 std::optional<std::string> WordsOf(const Node& node) {
   if (const Text* text = dynamic_cast<Text*>(node.graphic)) return text->text;
   for (const auto& child : node.Children()) {
-    if (auto words = child->IsActive() ? WordsOf(*child) : std::nullopt; words && !words->empty()) return words;
+    if (auto words = child->IsActive() ? WordsOf(*child) : std::nullopt; words && !words->empty())
+      return words;
   }
   return std::nullopt;
 }
@@ -32,7 +33,8 @@ std::optional<Vec2> Sighting::Reach() const {
       const Vec2 point = area.min + area.Size() * Vec2{x, y};
       const Touchable* hit = node->world.input.HitTest(point);
       if (!hit) continue;
-      if (node->touchable ? hit == node->touchable : hit->node.IsWithin(*node) || (node->IsWithin(hit->node) && hit->Responds())) {
+      if (node->touchable ? hit == node->touchable
+                          : hit->node.IsWithin(*node) || (node->IsWithin(hit->node) && hit->Responds())) {
         return point;
       }
     }

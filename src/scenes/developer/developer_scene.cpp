@@ -36,7 +36,9 @@ class DeveloperScene : public Component {
       AddButton(game.ui, slot, page.name, {0, 0}, slot.size, {theme::kCream, page.title, page.icon})
           .tapped.Connect(*this, [this, &page] { Open(page); });
     }
-    AddIconButton(game.ui, node, "developer_back", "icons/back", {-620, 1160}).tapped.Connect(*this, [this] { GoBack(); });
+    AddIconButton(game.ui, node, "developer_back", "icons/back", {-620, 1160}).tapped.Connect(*this, [this] {
+      GoBack();
+    });
   }
 
  private:

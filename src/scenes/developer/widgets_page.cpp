@@ -11,7 +11,8 @@ namespace quillmart {
 namespace {
 
 PopupController& AddGuestBook(Node& page, Ui& ui) {
-  auto& popup = page.AddChild("guest_book").Add<PopupController>(ui, PopupLook{.title = TextId{100022}, .size = {1240, 1900}});
+  auto& popup = page.AddChild("guest_book")
+                    .Add<PopupController>(ui, PopupLook{.title = TextId{100022}, .size = {1240, 1900}});
   AddLabel(ui, popup.body, "welcome", TextId{100023}, {0, 700}, {1060, 220}, theme::kBody);
   AddBox(popup.body, "well", {0, 30}, {1120, 1060}, theme::kWell);
   auto& list = popup.body.AddChild("toy_list", {0, 30}, {1100, 1040}).Add<ScrollView_V>(Vec2{1050, 200});
@@ -33,9 +34,8 @@ PopupController& AddGuestBook(Node& page, Ui& ui) {
 
 void AddDolls(Node& page, Ui& ui) {
   Doll& doll = page.AddChild("doll", {-290, 620}, {512, 640}).Add<Doll>(0);
-  doll.node.Add<ZButton>(ui).tapped.Connect(doll, [&doll] {
-    doll.SetMood(ClerkMood((int(doll.Mood()) + 1) % (int(ClerkMood::Upset) + 1)));
-  });
+  doll.node.Add<ZButton>(ui).tapped.Connect(
+      doll, [&doll] { doll.SetMood(ClerkMood((int(doll.Mood()) + 1) % (int(ClerkMood::Upset) + 1))); });
   auto& sets = page.Add<ToggleManager>(ui);
   sets.Add(AddChoice(ui, page, "girl", {170, 820}, {220, 160}, "", "icons/girl"));
   sets.Add(AddChoice(ui, page, "boy", {410, 820}, {220, 160}, "", "icons/boy"));
@@ -51,11 +51,12 @@ void AddDolls(Node& page, Ui& ui) {
 void AddHints(Node& page, Ui& ui) {
   for (const bool right : {true, false}) {
     const ButtonLook look{right ? theme::kMint : theme::kLilac, right ? TextId{100028} : TextId{100029}};
-    AddButton(ui, page, right ? "right" : "wrong", {right ? -380 : 380, -560}, {360, 150}, look).tapped.Connect(page, [&page, right] {
-      Hint& hint = page.AddChild("hint", {0, -560}).Add<Hint>();
-      right ? hint.ShowAnser() : hint.ShowWrongAnser();
-      hint.node.Add<DestroyTime>(1s);
-    });
+    AddButton(ui, page, right ? "right" : "wrong", {right ? -380 : 380, -560}, {360, 150}, look)
+        .tapped.Connect(page, [&page, right] {
+          Hint& hint = page.AddChild("hint", {0, -560}).Add<Hint>();
+          right ? hint.ShowAnser() : hint.ShowWrongAnser();
+          hint.node.Add<DestroyTime>(1s);
+        });
   }
 }
 
@@ -77,7 +78,9 @@ void BuildWidgetsPage(Node& page, Game& game) {
   AddButton(ui, page, "show_notice", {-290, -110}, {540, 160}, {theme::kSky, TextId{100026}, "icons/bell"})
       .tapped.Connect(page, [&ui] { ui.notices.ShowNoticePopup(NoticeId::NotEnoughGold); });
   AddButton(ui, page, "celebrate", {290, -110}, {540, 160}, {theme::kSun, TextId{100027}, "icons/star"})
-      .tapped.Connect(page, [&page] { ShowConfetti(page, {0, 300}); });
+      .tapped.Connect(page, [&page] {
+        ShowConfetti(page, {0, 300});
+      });
   Button& open = AddButton(ui, page, "open_popup", {0, 110}, {700, 170}, {.label = TextId{100025}});
   PopupController& guestBook = AddGuestBook(page, ui);
   open.tapped.Connect(guestBook, [&guestBook] { guestBook.Show(); });

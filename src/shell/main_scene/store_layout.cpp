@@ -3,7 +3,9 @@
 namespace quillmart {
 namespace {
 
-Node& AddLayer(Node& parent, std::string name) { return parent.AddChild(std::move(name), {0, 0}, kCanvasSize); }
+Node& AddLayer(Node& parent, std::string name) {
+  return parent.AddChild(std::move(name), {0, 0}, kCanvasSize);
+}
 
 Node& AddScreen(Node& guideObject, std::string name, Vec2 guidePosition) {
   Node& screen = guideObject.AddChild(std::move(name), -guidePosition, kCanvasSize);
