@@ -16,7 +16,11 @@ constexpr float kShrink = 0.95f;
 constexpr float kSmallestSize = 8;
 
 Bitmap Render(TTF_Font* font, const std::string& line, Color color) {
-  return Bitmap::Take(TTF_RenderUTF8_Blended(font, line.c_str(), {color.r, color.g, color.b, color.a}));
+  Bitmap letters = Bitmap::Take(TTF_RenderUTF8_Blended(font, line.c_str(), {color.r, color.g, color.b, 255}));
+  // Strengthens the half-covered pixels, without which small letters look faint beside the art's outlines.
+  for (Color& pixel : letters.pixels)
+    pixel.a = uint8_t((255 - (255 - pixel.a) * (255 - pixel.a) / 255) * color.a / 255);
+  return letters;
 }
 
 }  // namespace

@@ -21,49 +21,36 @@ constexpr Page kPages[] = {
     {"widgets", TextId{100021}, "icons/wrench", BuildWidgetsPage},
 };
 
-/// A menu of pages. A page is built when it is opened, and destroyed by the back button.
-class DeveloperScene : public Component {
- public:
-  DeveloperScene(Node& node, Game& game)
-      : Component(node),
-        game(game),
-        backdrop(AddBackdrop(node, "hub/backdrop")),
-        menu(node.AddChild("page_list", {0, -120}, {1100, 2200}).Add<ScrollView_V>(Vec2{1040, 170})),
-        holder(node.AddChild("page_holder")),
-        title(AddRibbon(game.ui, node, kSceneTitle, {80, 1140}, 1200)) {
-    for (const Page& page : kPages) {
-      Node& slot = menu.AddSlot("page_slot");
-      AddButton(game.ui, slot, page.name, {0, 0}, slot.size, {theme::kCream, page.title, page.icon})
-          .tapped.Connect(*this, [this, &page] { Open(page); });
-    }
-    AddIconButton(game.ui, node, "developer_back", "icons/back", {-620, 1160}).tapped.Connect(*this, [this] {
-      GoBack();
-    });
-  }
+/// Goes on top of what a page has built, but under the popups that it opens later.
+void AddHeader(Node& page, Ui& ui, TextId title, Action goBack) {
+  AddRibbon(ui, page, title, {80, 1140}, 1200);
+  AddIconButton(ui, page, "developer_back", "icons/back", {-620, 1160})
+      .tapped.Connect(page, std::move(goBack));
+}
 
- private:
-  void Open(const Page& page) {
-    menu.node.SetActive(false);
-    title.text = game.dt.GetMtext(page.title);
-    page.build(holder.AddChild("page", {0, 0}, kCanvasSize), game);
-  }
-
-  void GoBack() {
-    if (menu.node.IsActive()) return node.world.LoadScene(scenes::kHub);
-    holder.DestroyChildren();
-    menu.node.SetActive(true);
-    title.text = game.dt.GetMtext(kSceneTitle);
-  }
-
-  Game& game;
-  Image& backdrop;
-  ScrollView_V& menu;
-  Node& holder;
-  Text& title;
-};
+/// A page is built when it is opened, and destroyed by its back button.
+void Open(const Page& entry, Node& menu, Game& game) {
+  menu.SetActive(false);
+  Node& page = menu.Parent()->AddChild("page", {0, 0}, kCanvasSize);
+  entry.build(page, game);
+  AddHeader(page, game.ui, entry.title, [&page, &menu] {
+    page.Destroy();
+    menu.SetActive(true);
+  });
+}
 
 }  // namespace
 
-void BuildDeveloperScene(Node& scene, Game& game) { scene.Add<DeveloperScene>(game); }
+void BuildDeveloperScene(Node& scene, Game& game) {
+  AddBackdrop(scene, "hub/backdrop");
+  Node& menu = scene.AddChild("page_menu");
+  auto& list = menu.AddChild("page_list", {0, -120}, {1100, 2200}).Add<ScrollView_V>(Vec2{1040, 170});
+  for (const Page& page : kPages) {
+    Node& slot = list.AddSlot("page_slot");
+    AddButton(game.ui, slot, page.name, {0, 0}, slot.size, {theme::kCream, page.title, page.icon})
+        .tapped.Connect(menu, [&page, &menu, &game] { Open(page, menu, game); });
+  }
+  AddHeader(menu, game.ui, kSceneTitle, [&scene] { scene.world.LoadScene(scenes::kHub); });
+}
 
 }  // namespace quillmart
