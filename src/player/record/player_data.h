@@ -26,7 +26,7 @@ struct PlayerData {
 
   // Currencies and level.
   GoldAmount goldList{0};
-  int chocoCount = 20;
+  int chocoCount = 5;
   int fuel = 0;
   int rejectOrderTicketCount = 3;
   float feverPoint = 0;
@@ -49,7 +49,7 @@ struct PlayerData {
   // The toy town.
   IntRows storageResearchList;                 ///< Each [position number, toy id].
   std::vector<glm::vec3> toytownPositionList;  ///< Where the toy at the same place of that list stands.
-  int storageResearchSlotCount = 0;
+  int storageResearchSlotCount = 4;
   int researchStoragePurchaseSlotCount = 1;
   IntList purchaseDecoItemList;
   int affectionPoint = 0;
