@@ -60,7 +60,7 @@ void Driver::Restart(Seconds away) {
 
 void Driver::Step() {
   ++steps;
-  if (!game->world.quitRequested) game->world.Step();
+  if (!game->world.quitRequested) playFrame(game->world);
 }
 
 void Driver::Wait(Seconds length) {

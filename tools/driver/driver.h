@@ -66,6 +66,8 @@ class Driver {
   SpriteLibrary sprites;
   RecordedAudio audio;
   std::unique_ptr<Game> game;
+  /// Runs each frame in place of `game->world.Step()`, for whoever wants to draw, time or check it.
+  std::function<void(World&)> playFrame = &World::Step;
 
  private:
   void Start();

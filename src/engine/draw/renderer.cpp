@@ -12,6 +12,7 @@ constexpr Color kBarColor = Color::Hex(0x33202A);
 constexpr float kPushedScale = 0.95f;
 constexpr float kPushedLight = 0.88f;
 constexpr int kFramesToSettle = 6;
+constexpr int kMostFramesPutOff = 20;
 constexpr float kMostEnlargement = 1.4f;
 constexpr size_t kScreensCached = 10;
 constexpr float kDamageMergeDistance = 24;
@@ -48,7 +49,15 @@ const std::vector<Rect>& Renderer::Draw(Node& root) {
 
   strokes.swap(lastStrokes);
   strokes.clear();
+  damage.clear();
+  cache.BeginFrame(avoidsLongFrames && !still && framesPutOff < kMostFramesPutOff);
   Collect(root, {.clip = CanvasRect()});
+  if (std::exchange(picturesMissing, false)) {
+    ++framesPutOff;
+    strokes.swap(lastStrokes);
+    return damage;
+  }
+  framesPutOff = 0;
   FindDamage();
   for (const Rect& area : damage) Paint(area);
   if (!damage.empty()) SDL_RenderFlush(output);
@@ -115,9 +124,11 @@ float Renderer::ChooseScale(Graphic& graphic, float exactScale) const {
   return painted;
 }
 
-void Renderer::AddPicture(const TextureCache::Picture& picture, float paintedScale, Color color,
+void Renderer::AddPicture(const TextureCache::Picture* painted, float paintedScale, Color color,
                           const Inherited& state) {
-  if (!picture.texture) return;
+  picturesMissing |= !painted;
+  if (!painted || !painted->texture) return;
+  const TextureCache::Picture& picture = *painted;
   const Transform& transform = state.transform;
   const float density = viewport.density * paintedScale;
   const Vec2 middle = picture.corner + Vec2(picture.size) / 2.f;
@@ -148,7 +159,6 @@ void Renderer::AddStroke(Stroke stroke, Rect bounds, const Inherited& state) {
 }
 
 void Renderer::FindDamage() {
-  damage.clear();
   const bool changed = !std::ranges::equal(strokes, lastStrokes, {}, &Stroke::key, &Stroke::key);
   if (std::exchange(repaintAll, false) || (changed && !keepsPixels)) return damage.push_back(whole);
   if (!changed) return;

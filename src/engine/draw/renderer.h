@@ -34,6 +34,9 @@ class Renderer {
   void RepaintAll() { repaintAll = true; }
   void ForgetPictures();
 
+  /// Spreads the painting of a new screen over a few frames, during which the old one stays up.
+  bool avoidsLongFrames = false;
+
  private:
   struct Inherited {
     Transform transform;
@@ -55,7 +58,7 @@ class Renderer {
 
   void Collect(Node& node, Inherited state);
   void AddGraphic(Graphic& graphic, const Inherited& state);
-  void AddPicture(const TextureCache::Picture& picture, float paintedScale, Color color,
+  void AddPicture(const TextureCache::Picture* painted, float paintedScale, Color color,
                   const Inherited& state);
   void AddStroke(Stroke stroke, Rect bounds, const Inherited& state);
   float ChooseScale(Graphic& graphic, float scale) const;
@@ -70,6 +73,8 @@ class Renderer {
   Rect whole;
   bool repaintAll = true;
   bool still = false;
+  bool picturesMissing = false;
+  int framesPutOff = 0;
   std::vector<Stroke> strokes, lastStrokes;
   std::vector<Rect> damage;
 };

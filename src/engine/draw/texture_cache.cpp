@@ -9,6 +9,8 @@ namespace {
 
 /// What a picture costs beside its pixels, so that a ticking counter cannot pile up tiny ones.
 constexpr size_t kOverheadInPixels = 512;
+constexpr Seconds kPaintingTime = 14ms;
+constexpr Seconds kLatestStartOfBackdrop = 2ms;
 
 size_t Cost(const TextureCache::Picture& picture) {
   return size_t(picture.size.x) * picture.size.y + kOverheadInPixels;
@@ -24,18 +26,28 @@ Color WarmGrey(Color color) {
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites)
     : renderer(renderer), sprites(sprites), typesetter(FontFile()) {}
 
-const TextureCache::Picture& TextureCache::Get(const Graphic& graphic, float density, Finish finish) {
+void TextureCache::BeginFrame(bool hurried) {
+  isHurried = hurried;
+  timePainting = 0s;
+}
+
+const TextureCache::Picture* TextureCache::Get(const Graphic& graphic, float density, Finish finish) {
   const uint64_t key = (graphic.Identify() + graphic.node.size + density + int(finish)).value;
-  const auto [entry, isNew] = pictures.try_emplace(key);
-  Picture& picture = entry->second;
-  if (isNew) {
+  auto entry = pictures.find(key);
+  if (entry == pictures.end()) {
+    const bool isBackdrop = glm::length(graphic.node.size) > glm::length(kCanvasSize) / 2;
+    if (isHurried && timePainting > (isBackdrop ? kLatestStartOfBackdrop : kPaintingTime)) return nullptr;
+    const auto start = std::chrono::steady_clock::now();
     // A picture that cannot be painted is logged once, and then stays blank.
+    Picture picture;
     graphic.GetLife()->Run([&] { picture = Upload(graphic.Paint({sprites, typesetter}, density), finish); });
     picture.key = key;
     pixelsHeld += Cost(picture);
+    entry = pictures.emplace(key, std::move(picture)).first;
+    timePainting += std::chrono::steady_clock::now() - start;
   }
-  picture.lastUse = frame;
-  return picture;
+  entry->second.lastUse = frame;
+  return &entry->second;
 }
 
 TextureCache::Picture TextureCache::Upload(Bitmap bitmap, Finish finish) const {

@@ -27,8 +27,10 @@ class TextureCache {
 
   TextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites);
 
-  /// Valid until `EndFrame`.
-  const Picture& Get(const Graphic& graphic, float density, Finish finish);
+  /// In a hurried frame, painting stops after a few milliseconds.
+  void BeginFrame(bool hurried);
+  /// Valid until `EndFrame`. None when the picture is new and there is no time left to paint it.
+  const Picture* Get(const Graphic& graphic, float density, Finish finish);
   void EndFrame(size_t budgetInPixels);
   void Clear();
 
@@ -41,6 +43,8 @@ class TextureCache {
   std::unordered_map<uint64_t, Picture> pictures;
   size_t pixelsHeld = 0;
   uint64_t frame = 0;
+  bool isHurried = false;
+  Seconds timePainting = 0s;
 };
 
 }  // namespace quillmart

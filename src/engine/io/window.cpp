@@ -63,7 +63,7 @@ Window::Window(const Options& options, const SpriteLibrary& sprites) : accelerat
   accelerated = output != nullptr;
   if (!output) output = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!output) throw std::runtime_error(SDL_GetError());
-  renderer.emplace(output, sprites, !accelerated);
+  renderer.emplace(output, sprites, !accelerated).avoidsLongFrames = true;
 }
 
 Window::~Window() {
