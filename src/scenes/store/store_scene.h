@@ -29,6 +29,15 @@ class StoreScene : public Component {
   ProgressLink progress;
 
   // Made by AddShell: navigation, the top bar, reward icons and the business day.
+  class MainSceneLogic* mainScene = nullptr;
+  class MainMenus* menus = nullptr;
+  class ScreenSwipeController* swipe = nullptr;
+  class ScrollContor* floorScroll = nullptr;
+  class TopStateBar* topBar = nullptr;
+  class MoonTimer* moonTimer = nullptr;
+  class RewardIcons* rewardIcons = nullptr;
+  class WorldTimer* worldTimer = nullptr;
+  class DailyClosingPopup* closingPopup = nullptr;
 
   // Made by AddResearch: the board, toy town, the collection book and the buffs.
 
