@@ -19,6 +19,8 @@ constexpr TextId kSceneTitle{100020};
 
 constexpr Page kPages[] = {
     {"widgets", TextId{100021}, "icons/wrench", BuildWidgetsPage},
+    {"effects_page", TextId{107510}, "icons/star", BuildEffectsPage},
+    {"quick_save_page", TextId{107500}, "icons/cloud_save", BuildQuickSavePage},
 };
 
 /// Goes on top of what a page has built, but under the popups that it opens later.

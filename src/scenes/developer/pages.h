@@ -8,5 +8,7 @@ class Game;
 class Node;
 
 void BuildWidgetsPage(Node& page, Game& game);
+void BuildEffectsPage(Node& page, Game& game);
+void BuildQuickSavePage(Node& page, Game& game);
 
 }  // namespace quillmart
