@@ -44,6 +44,7 @@ class StoreScene : public Component {
   // Made by AddStoreFloor: sell slots, customers, the showcase, orders and fever.
 
   // Made by AddProduction: the workshop, the building and the world map.
+  class BuildingManager* buildingManager = nullptr;
 
   // Made by AddRewards: quests, achievements, mail, settings, the shop and the moon.
 

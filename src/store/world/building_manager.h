@@ -1,0 +1,37 @@
+#pragma once
+
+#include "player/debug_player_manager.h"
+#include "store/world/ui_building_floor.h"
+
+namespace quillmart {
+
+/// The street of the country where the player stays, and the store's building on it.
+class BuildingManager : public Component {
+ public:
+  BuildingManager(Node& node, Ui& ui, DebugPlayerManager& player);
+
+  /// Opens the floor if it is the next one and the decoration points reach its mark; otherwise a notice
+  /// says what is missing.
+  bool PurchaseSlot(int slotCode);
+  /// Counts the floor as open, in the record and in the street.
+  void OpenSlot(int slotCode);
+  /// Draws the country that the player has just moved to.
+  void DisplayBuilding();
+
+  Signal<int> floorPurchased;  ///< With the slot code, after a purchase in the street.
+  Signal<> countryShown;
+
+ private:
+  const DT::StoreSellSlotPrice& PriceOf(int slotCode) const;
+  bool IsNext(int slotCode) const;
+  void DrawCountry();
+  void DrawFloors();
+
+  Ui& ui;
+  DebugPlayerManager& player;
+  Image& backdrop;
+  std::vector<UIBuildingFloor*> buildingFloorList;
+  Image& roof;
+};
+
+}  // namespace quillmart
