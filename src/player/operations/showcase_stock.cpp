@@ -22,6 +22,13 @@ void ShowcaseStock::SellToy(const StoreCustomerWishList& wish) {
   changed.Emit(wish.toyID);
 }
 
+bool ShowcaseStock::Covers(const WishList& wishList) const {
+  std::map<int, int> wanted;
+  return std::ranges::all_of(wishList, [&](const StoreCustomerWishList& wish) {
+    return (wanted[wish.toyID] += wish.toyCount) <= GetShowcaseToyCountByID(wish.toyID);
+  });
+}
+
 int ShowcaseStock::GetShowcaseToyCountByID(int toyID) const { return ShelvesOf(data).Count(toyID); }
 
 }  // namespace quillmart

@@ -14,6 +14,8 @@ class ShowcaseStock : public Family {
   /// Takes the wished pieces, or as many as there are.
   void SellToy(const StoreCustomerWishList& wish);
 
+  /// Whether every wished piece is there, also when a toy is wished for twice.
+  bool Covers(const WishList& wishList) const;
   int GetShowcaseToyCountByID(int toyID) const;
   Packet::ShowcaseToy GetShowcaseToyPacket(int toyID) const {
     return {toyID, GetShowcaseToyCountByID(toyID)};

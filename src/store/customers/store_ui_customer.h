@@ -1,0 +1,66 @@
+#pragma once
+
+#include "player/debug_player_manager.h"
+#include "shell/ui/doll.h"
+#include "store/customers/store_ui_customer_bubble.h"
+
+namespace quillmart {
+
+class StoreSellSlot;
+
+/// Where a customer stands to order.
+struct BuyPosition {
+  int index = 0;  ///< 0 to 2; it decides how long the walk there takes.
+  Vec2 position{0, 0};
+};
+
+enum class CustomerExpression { Idle, Walking, Served, ServedSingle, TimedOut, Upset };
+
+/// A customer's visit: walking in, waiting, paying or giving up, and walking out. The node's position is
+/// that of the soles.
+class StoreUICustomer : public Component {
+ public:
+  /// Just stands there until given a slot.
+  StoreUICustomer(Node& node, Ui& ui, DebugPlayerManager& player, int look, WishList wishList);
+
+  /// Walks in.
+  void SetData(StoreSellSlot& slot, BuyPosition buyPosition);
+
+  const WishList& GetWishList() const { return storeCustomerWishList; }
+  /// Neither served nor gone in a huff.
+  bool TakesOrder() const { return !Timer().IsLocked() && expression != CustomerExpression::TimedOut; }
+  /// True only the first time: an order counts once, however often its reward is looked at.
+  bool CountOrder() { return !std::exchange(orderCounted, true); }
+  /// The order is complete and its toys are on their way. The customer pays when all have arrived.
+  void SuccessShopping();
+  void Lock() { Timer().Lock(); }
+  CustomerState Feeling() const { return feeling; }
+  WaitingTimer& Timer() const { return bubbleHint.waitingTimer; }
+
+  CustomerFigure& figure;
+  StoreUICustomerBubble& bubbleHint;
+
+ private:
+  void ShowBubble();
+  void StartTimer();
+  void SetFeeling(CustomerState value);
+  void AngroryAction();
+  void WaitingTimeOut();
+  Routine WaitForToys();
+  /// Hides the bubble, plays the expression and frees the counter.
+  void TakeLeave();
+  void StartExpression();
+  void GenReward();
+  void MoveExitPosition();
+  void SetClerkMood(ClerkMood mood);
+
+  Ui& ui;
+  DebugPlayerManager& player;
+  const WishList storeCustomerWishList;
+  StoreSellSlot* storeSellSlot = nullptr;
+  CustomerExpression expression = CustomerExpression::Idle;
+  CustomerState feeling = CustomerState::Smile;
+  bool orderCounted = false;
+};
+
+}  // namespace quillmart
