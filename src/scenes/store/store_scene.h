@@ -42,6 +42,10 @@ class StoreScene : public Component {
   // Made by AddResearch: the board, toy town, the collection book and the buffs.
 
   // Made by AddStoreFloor: sell slots, customers, the showcase, orders and fever.
+  class StoreController* storeController = nullptr;
+  class StoreSellSlotManager* sellSlots = nullptr;
+  class ShowcaseManager* showcase = nullptr;
+  class OrderPopup* orderPopup = nullptr;
 
   // Made by AddProduction: the workshop, the building and the world map.
   class BuildingManager* buildingManager = nullptr;
