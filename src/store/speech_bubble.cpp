@@ -14,6 +14,8 @@ void DrawSpeechBubble(Node& node, bool tailOnRight) {
 
 Tween OpenSpeechBubble(Node& node) { return tween::Scale(node, 1, 0.2s).Eased(Ease::InOutBack); }
 
-Tween CloseSpeechBubble(Node& node) { return tween::Scale(node, 0, 0.2s).Eased(Ease::InOutBack).Delayed(0.6s); }
+Tween CloseSpeechBubble(Node& node) {
+  return tween::Scale(node, 0, 0.2s).Eased(Ease::InOutBack).Delayed(0.6s);
+}
 
 }  // namespace quillmart

@@ -1,33 +1,52 @@
 #include "scenes/store/store_scene.h"
+#include "shell/main_scene/scroll_contor.h"
+#include "shell/top_bar/reward_icons.h"
 #include "store/fever/fever_board.h"
 #include "store/orders/order_popup.h"
 
 namespace quillmart {
+namespace {
+
+void ThrowRewardsOf(StoreSellSlot& slot, RewardIcons& icons) {
+  slot.rewardDropped.Connect(icons, [&icons, &floor = slot.node](RewardCode code, Vec2 at) {
+    Random& random = floor.world.effectsRandom;
+    icons.ThrowOrderReward(code, floor, at, {random.Between(-3, 3), random.Between(2, 3)});
+  });
+}
+
+}  // namespace
 
 void StoreScene::AddStoreFloor() {
-  Node& window = layout.shopFloors.AddChild("floors_window", FromTopLeft({720, 705}), StoreSellSlot::kSize);
-  window.clips = true;
-  Node& content = window.AddChild("content");
+  Node& shop = layout.shopFloors;
   StoreSellSlotManager::Floors floors;
-  for (int i = 0; i < kFloorsPerBuilding; ++i) floors[i] = &content.AddChild("floor", {0, 650 * i});
+  for (int i = 0; i < kFloorsPerBuilding; ++i) floors[i] = &floorScroll->Floor(i);
+  storeController =
+      &shop.AddChild("arrivals", FromTopLeft({1160, 306}), {190, 72}).Add<StoreController>(player);
+  sellSlots = &shop.Add<StoreSellSlotManager>(ui, player, progress, *storeController, *worldTimer, floors,
+                                              layout.popups);
+  for (int i = 0; i < kFloorsPerBuilding; ++i) ThrowRewardsOf(sellSlots->GetSlot(i), *rewardIcons);
 
-  storeController = &layout.shopFloors.AddChild("arrivals", FromTopLeft({1160, 308}), {190, 72}).Add<StoreController>(player);
-  sellSlots = &layout.shopFloors.Add<StoreSellSlotManager>(ui, player, progress, *storeController, floors, layout.popups);
-
-  auto& shelf = layout.shopFloors.AddChild("showcase", FromTopLeft({720, 1115}), {1440, 170}).Add<ShowcaseShelf>(ui);
-  Node& flights = layout.shopFloors.AddChild("hand_over", FromTopLeft({720, 725}), {1440, 950});
+  auto& shelf = shop.AddChild("showcase", FromTopLeft({720, 1115}), {1440, 170}).Add<ShowcaseShelf>(ui);
+  Node& flights = shop.AddChild("hand_over", FromTopLeft({720, 725}), {1440, 950});
   flights.clips = true;
   showcase = &flights.Add<ShowcaseManager>(ui, player, shelf);
 
   auto& feverPopup = layout.popups.AddChild("fever_popup").Add<FeverPopup>(ui, progress);
-  layout.shopFront.AddChild("fever", FromTopLeft({320, 1252}), {600, 95}).Add<FeverBoard>(ui, player, progress, feverPopup);
+  layout.shopFront.AddChild("fever", FromTopLeft({320, 1252}), {600, 95})
+      .Add<FeverBoard>(ui, player, progress, feverPopup);
 
-  auto& rewardPopup = layout.popups.AddChild("order_reward_popup").Add<OrderRewardPopup>(ui, player, *showcase);
-  orderPopup = &layout.shopFront.AddChild("orders").Add<OrderPopup>(ui, player, progress, *sellSlots, rewardPopup);
+  auto& rewardPopup =
+      layout.popups.AddChild("order_reward_popup").Add<OrderRewardPopup>(ui, player, *showcase);
+  orderPopup =
+      &layout.shopFront.AddChild("orders").Add<OrderPopup>(ui, player, progress, *sellSlots, rewardPopup);
   storeController->customerArrived.Connect(*this, [this] { orderPopup->Init(); });
   showcase->toyAdded.Connect(*this, [this] { orderPopup->Reload(); });
-  sellSlots->firstFloorWanted.Connect(*this, [this] { orderPopup->SlideHide(); });
-  orderPopup->floorWanted.Connect(*this, [&content](int index) { content.position.y = -650 * index; });
+  orderPopup->floorWanted.Connect(*this, [this](int index) { floorScroll->ShowFloor(index); });
+  floorScroll->floorShown.Connect(*this, [this](int index) { orderPopup->SetFloorInView(index); });
+  sellSlots->firstFloorWanted.Connect(*this, [this] {
+    orderPopup->SlideHide();
+    if (floorScroll->ShownFloor() != 0) floorScroll->ShowFloor(0);
+  });
 }
 
 }  // namespace quillmart

@@ -35,7 +35,9 @@ void StoreUICustomer::SetData(StoreSellSlot& slot, BuyPosition buyPosition) {
   SetClerkMood(ClerkMood::Idle);
   expression = CustomerExpression::Walking;
   figure.Walk();
-  tween::Move(node, buyPosition.position, kWalkInByBuyPosition.at(buyPosition.index)).Then([this] { ShowBubble(); });
+  tween::Move(node, buyPosition.position, kWalkInByBuyPosition.at(buyPosition.index)).Then([this] {
+    ShowBubble();
+  });
 }
 
 void StoreUICustomer::ShowBubble() {
@@ -105,6 +107,7 @@ void StoreUICustomer::StartExpression() {
 
 void StoreUICustomer::GenReward() {
   constexpr int kGoldIconsPerWish = 5;
+  const Vec2 hands = node.position + Vec2{0, 170};
   GoldAmount paid;
   for (const StoreCustomerWishList& wish : storeCustomerWishList) {
     const OrderReward& reward = wish.orderReward;
@@ -112,8 +115,8 @@ void StoreUICustomer::GenReward() {
     Gold::Add(paid, reward.goldRewardValue, reward.goldRewardUnit);
     player.progress.AddExp(reward.expReward);
     ui.effects.PlaySound(EffectType::RewardDrop);
-    for (int i = 0; i < kGoldIconsPerWish; ++i) storeSellSlot->rewardDropped.Emit(RewardCode::Gold, figure.node);
-    storeSellSlot->rewardDropped.Emit(RewardCode::Fever, figure.node);
+    for (int i = 0; i < kGoldIconsPerWish; ++i) storeSellSlot->rewardDropped.Emit(RewardCode::Gold, hands);
+    storeSellSlot->rewardDropped.Emit(RewardCode::Fever, hands);
     player.wallet.AddFever(reward.feverPoint);
   }
   storeSellSlot->PayDisplayStoreBoard(Gold::TopGroup(Gold::Trimmed(paid)));

@@ -24,7 +24,8 @@ Node& AddFrame(Node& bubble, size_t wishes) {
 BubbleHintSlot::BubbleHintSlot(Node& node, Ui& ui, const StoreCustomerWishList& wish)
     : Component(node),
       wanted(wish.toyCount),
-      smallSlotImage(AddImage(node, "toy", ui.ToySprite(wish.toyID), IsTall(node) ? Vec2{0, 28} : Vec2{-48, 0},
+      smallSlotImage(AddImage(node, "toy", ui.ToySprite(wish.toyID),
+                              IsTall(node) ? Vec2{0, 28} : Vec2{-48, 0},
                               Vec2{IsTall(node) ? 160 : node.size.y})
                          .node),
       amountText(AddText(node, "wish_amount", IsTall(node) ? Vec2{0, -78} : Vec2{56, 0}, {96, 56})),
@@ -52,12 +53,13 @@ void BubbleHintSlot::ShowCount() {
 StoreUICustomerBubble::StoreUICustomerBubble(Node& node, Ui& ui, const WishList& wishList)
     : Component(node),
       waitingTimer(AddFrame(node, wishList.size()).Add<WaitingTimer>()),
-      feelingImage(AddImage(node, "feeling", MoodIcon(CustomerState::Smile), node.size / 2.f - Vec2{4, 18}, {68, 68})) {
+      feelingImage(AddImage(node, "feeling", MoodIcon(CustomerState::Smile), node.size / 2.f - Vec2{4, 18},
+                            {68, 68})) {
   const float height = RowHeight(wishList.size());
   for (const StoreCustomerWishList& wish : wishList) {
     const size_t row = bubbleHintSlotList.size();
-    Node& slot = node.AddChild(fmt::format("wish_{}", row + 1), {0, node.size.y / 2 - kMargin - height * (row + 0.5f)},
-                               {kWidth, height});
+    Node& slot = node.AddChild(fmt::format("wish_{}", row + 1),
+                               {0, node.size.y / 2 - kMargin - height * (row + 0.5f)}, {kWidth, height});
     bubbleHintSlotList.push_back(&slot.Add<BubbleHintSlot>(ui, wish));
     wishListTotalCount += wish.toyCount;
   }

@@ -42,7 +42,9 @@ Routine WaitingTimer::CountDown() {
 void WaitingTimer::Show() {
   slider.SetValue(currentValue / totalTime);
   const float share = slider.Value();
-  const theme::Tone& tone = share >= kMiddleFrom ? theme::kMint : share >= kMiddleTo ? theme::kSun : theme::kCoral;
+  const theme::Tone& tone = share >= kMiddleFrom ? theme::kMint
+                            : share >= kMiddleTo ? theme::kSun
+                                                 : theme::kCoral;
   BoxStyle& fill = slider.fill.Get<Box>()->style;
   fill.fill = tone.base;
   fill.lip = tone.shade;

@@ -12,8 +12,14 @@ constexpr int kEndDialogue = 16;
 
 }  // namespace
 
-FeverBoard::FeverBoard(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress, FeverPopup& ferverPopup)
-    : Component(node), ui(ui), player(player), progress(progress), ferverPopup(ferverPopup), view(BuildView(node, ui)) {
+FeverBoard::FeverBoard(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress,
+                       FeverPopup& ferverPopup)
+    : Component(node),
+      ui(ui),
+      player(player),
+      progress(progress),
+      ferverPopup(ferverPopup),
+      view(BuildView(node, ui)) {
   view.feverGauage.SetMaxValue(kFullGauge);
   UpdateFeverGuage();
   player.wallet.feverAdded.Connect(*this, [this] { UpdateFeverGuage(); });

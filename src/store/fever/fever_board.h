@@ -18,10 +18,6 @@ class FeverBoard : public Component {
 
   FeverBoard(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress, FeverPopup& ferverPopup);
 
-  /// Where fever icons fly to.
-  Node& Star() const { return view.star; }
-  bool IsFever() const { return feverFlag; }
-
   /// Each second of a fever. A full board simply refuses.
   Signal<> bundleWanted;
 

@@ -7,7 +7,8 @@ namespace quillmart {
 FeverBoard::View FeverBoard::BuildView(Node& node, Ui& ui) {
   Slider& gauge = AddBar(node, "fever_gauge", {20, 0}, {560, 68}, theme::kCoral);
   AddLabel(ui, node, "caption", TextId{104030}, {-108, 2}, {170, 52}, theme::kBadgeText.Aligned(Align::Left));
-  Text& percent = AddText(node, "fever_percent", {204, 2}, {140, 52}, theme::kBadgeText.Aligned(Align::Right));
+  Text& percent =
+      AddText(node, "fever_percent", {204, 2}, {140, 52}, theme::kBadgeText.Aligned(Align::Right));
   const Pill countdown = AddPill(node, "fever_time", "icons/clock", {60, 0}, {140, 56});
   countdown.node.SetActive(false);
   return {gauge, percent, countdown.node, countdown.text,

@@ -14,7 +14,8 @@ OrderFloorButton::OrderFloorButton(Node& node, Ui& ui, const StoreSellSlot& slot
       storeSellSlot(slot),
       face(node.Add<Box>(kOpenTab)),
       floorText(AddLabel(ui, node, "floor_number", std::to_string(slot.GetSlotCode()), {0, 3}, {52, 64})),
-      stateImage(AddImage(node, "state", "", {24, 4}, {68, 68})) {
+      stateImage(AddImage(node, "state", "", {24, 4}, {68, 68})),
+      inViewMark(AddImage(node, "in_view", "icons/arrow_left", {-76, 2}, {52, 52}).node) {
   leastSize = {160, node.size.y};
   tapped.Connect(*this, [&ui] { ui.effects.PlaySound(EffectType::ButtonEffect1); });
 }
@@ -29,7 +30,8 @@ void OrderFloorButton::ReDisplay() {
   const StoreUICustomer* customer = storeSellSlot.GetCustomer();
   face.style = selectFlag ? theme::Tile(theme::kCoral, 30) : locked ? kLockedTab : kOpenTab;
   stateImage.sprite = locked ? "icons/lock" : customer ? MoodIcon(customer->Feeling()) : "";
-  floorText.style = selectFlag ? theme::kButtonText.Sized(50) : theme::kLabel.Colored(locked ? theme::kSoftInk : theme::kInk);
+  floorText.style = selectFlag ? theme::kButtonText.Sized(50)
+                               : theme::kLabel.Colored(locked ? theme::kSoftInk : theme::kInk);
   floorText.node.position.x = stateImage.sprite.empty() ? 0 : -34;
 }
 

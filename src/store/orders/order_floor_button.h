@@ -10,6 +10,7 @@ class OrderFloorButton : public Button {
   OrderFloorButton(Node& node, Ui& ui, const StoreSellSlot& slot);
 
   void SetSelected(bool value);
+  void SetInView(bool value) { inViewMark.SetActive(value); }
   void ReDisplay();
 
  private:
@@ -17,6 +18,7 @@ class OrderFloorButton : public Button {
   Box& face;
   Text& floorText;
   Image& stateImage;
+  Node& inViewMark;
   bool selectFlag = false;
 };
 

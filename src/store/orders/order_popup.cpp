@@ -36,9 +36,13 @@ OrderPopup::OrderPopup(Node& node, Ui& ui, DebugPlayerManager& player, ProgressL
   view.rejectButton.tapped.Connect(*this, [this] { Reject(); });
   view.closeButton.tapped.Connect(*this, [this] { SlideHide(); });
   // Out of the way, so that the hand-over can be seen.
-  orderRewardPopup.rewardTaken.Connect(*this, [this] { SlideHide(); });
+  orderRewardPopup.rewardTaken.Connect(*this, [this] {
+    SlideHide();
+    floorWanted.Emit(selectSlotIndex);
+  });
   player.wallet.rejectTicketsChanged.Connect(*this, [this] { SetRejectTicketText(); });
   SetRejectTicketText();
+  SetFloorInView(0);
 }
 
 void OrderPopup::Start() {
@@ -62,6 +66,10 @@ void OrderPopup::SlideHide() {
   if (showFlag) Slide(false);
 }
 
+void OrderPopup::SetFloorInView(int index) {
+  for (int i = 0; i < kFloorsPerBuilding; ++i) view.orderFloorButtonList[i]->SetInView(i == index);
+}
+
 void OrderPopup::Slide(bool show) {
   showFlag = show;
   for (int index = 0; index < kFloorsPerBuilding; ++index) {
@@ -71,9 +79,9 @@ void OrderPopup::Slide(bool show) {
   view.panel.interactable = show;
   if (show) view.panel.SetActive(true);
   tween::StopAll(view.panel);
-  tween::MoveX(view.panel, show ? view.showPosition : view.hidePosition, 0.5s).Eased(Ease::OutQuad).Then([this] {
-    view.panel.SetActive(showFlag);
-  });
+  tween::MoveX(view.panel, show ? view.showPosition : view.hidePosition, 0.5s)
+      .Eased(Ease::OutQuad)
+      .Then([this] { view.panel.SetActive(showFlag); });
   Reload();
 }
 
@@ -81,18 +89,21 @@ void OrderPopup::Reload() {
   for (OrderFloorButton* tab : view.orderFloorButtonList) tab->ReDisplay();
   PlacePointers();
   if (!showFlag) return;
-  for (int index = 0; index < kFloorsPerBuilding; ++index) view.orderFloorList[index]->UpdateSlot(index == selectSlotIndex);
+  for (int index = 0; index < kFloorsPerBuilding; ++index)
+    view.orderFloorList[index]->UpdateSlot(index == selectSlotIndex);
   view.orderPopupDetailInfo.SetInfo(SelectedSlot());
   // Grey buttons still answer, to say what is missing.
   const StoreUICustomer* customer = SelectedSlot().GetCustomer();
-  view.completeButton.node.greyed = !customer || !customer->TakesOrder() || !player.showcase.Covers(customer->GetWishList());
+  view.completeButton.node.greyed =
+      !customer || !customer->TakesOrder() || !player.showcase.Covers(customer->GetWishList());
 }
 
 void OrderPopup::OrderComplete() {
   if (!SelectedSlot().IsWorkingAvatar()) return ui.notices.ShowNoticePopup(NoticeId::NoStaffAtSlot);
   StoreUICustomer* customer = SelectedSlot().GetCustomer();
   if (!customer || !customer->TakesOrder()) return;
-  if (!player.showcase.Covers(customer->GetWishList())) return ui.notices.ShowNoticePopup(NoticeId::ShowcaseShort);
+  if (!player.showcase.Covers(customer->GetWishList()))
+    return ui.notices.ShowNoticePopup(NoticeId::ShowcaseShort);
 
   const bool firstTime = customer->CountOrder();
   if (firstTime) {

@@ -9,8 +9,8 @@ namespace quillmart {
 /// Its node is as large as the canvas.
 class OrderPopup : public Component {
  public:
-  OrderPopup(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress, StoreSellSlotManager& slots,
-             OrderRewardPopup& orderRewardPopup);
+  OrderPopup(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress,
+             StoreSellSlotManager& slots, OrderRewardPopup& orderRewardPopup);
 
   /// Selects the first floor and slides out, as on every arrival.
   void Init();
@@ -19,13 +19,14 @@ class OrderPopup : public Component {
   /// Redraws from the floors and the stock.
   void Reload();
   void SlideHide();
-  bool IsShown() const { return showFlag; }
+  /// Lets the tab of the floor that is in the window stand out.
+  void SetFloorInView(int index);
 
   /// The tutorial's pointer, which leads from the first floor's tab to the complete button.
   void OnOrderTutorial() { SetTutorial(true); }
   void OffOrderTutorial() { SetTutorial(false); }
 
-  /// A tab was touched: the view should scroll to the floor with this index.
+  /// The view should scroll to the floor with this index.
   Signal<int> floorWanted;
 
  private:

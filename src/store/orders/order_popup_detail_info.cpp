@@ -20,7 +20,8 @@ OrderPopupDetailInfo::OrderPopupDetailInfo(Node& node, Ui& ui, const ShowcaseSto
       title(AddText(node, "order_floor", {-112, 222}, {230, 72}, theme::kAmount.Aligned(Align::Left))),
       vacancy(node.AddChild("no_order")),
       vacancyImage(AddImage(vacancy, "picture", "", {0, 10}, {272, 340})),
-      vacancyText(AddText(vacancy, "no_order_text", {0, -208}, {700, 70}, theme::kLabel.Colored(theme::kSoftInk))),
+      vacancyText(
+          AddText(vacancy, "no_order_text", {0, -208}, {700, 70}, theme::kLabel.Colored(theme::kSoftInk))),
       order(node.AddChild("order")),
       customerThumbnail(AddImage(order, "thumbnail", "", {-300, 186}, {128, 160})),
       timeText(AddPill(order, "order_time", "icons/clock", {130, 222}, {230, 66}).text),
@@ -55,8 +56,9 @@ void OrderPopupDetailInfo::ShowCustomerDetailInfo(const StoreUICustomer& custome
 void OrderPopupDetailInfo::AddOrderItemSlot(const StoreCustomerWishList& wish, int index, int count) {
   const int inStock = stock.GetShowcaseToyCountByID(wish.toyID);
   const bool enough = inStock >= wish.toyCount;
-  Node& card = AddBox(orderItemSlotList, fmt::format("order_item_{}", index + 1), {(index - (count - 1) / 2.f) * kItemPitch, 0},
-                      kItemSize, enough ? theme::kCard.Filled(theme::kMint.highlight) : theme::kCard)
+  Node& card = AddBox(orderItemSlotList, fmt::format("order_item_{}", index + 1),
+                      {(index - (count - 1) / 2.f) * kItemPitch, 0}, kItemSize,
+                      enough ? theme::kCard.Filled(theme::kMint.highlight) : theme::kCard)
                    .node;
   AddImage(card, "toy", ui.ToySprite(wish.toyID), {0, 32}, {156, 156});
   AddLabel(ui, card, "order_count", fmt::format("{}/{}", inStock, wish.toyCount), {0, -74}, {200, 60},

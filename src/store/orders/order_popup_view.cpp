@@ -12,7 +12,8 @@ constexpr float kTabPitch = 106;
 
 }  // namespace
 
-OrderPopupView BuildOrderPopupView(Node& screen, Ui& ui, const ShowcaseStock& stock, const StoreSellSlotManager& slots) {
+OrderPopupView BuildOrderPopupView(Node& screen, Ui& ui, const ShowcaseStock& stock,
+                                   const StoreSellSlotManager& slots) {
   Node& track = screen.AddChild("order_track", FromTopLeft({640, 640}), kTrackSize);
   track.clips = true;
   Node& panel = AddPanel(track, "order_panel", {kTrackSize.x, 0}, kTrackSize - Vec2{8, 4});
@@ -22,16 +23,20 @@ OrderPopupView BuildOrderPopupView(Node& screen, Ui& ui, const ShowcaseStock& st
   std::vector<OrderFloorButton*> tabs;
   for (int index = 0; index < kFloorsPerBuilding; ++index) {
     const StoreSellSlot& slot = slots.GetSlot(index);
-    Node& row = panel.AddChild(fmt::format("order_row_{}", index + 1), {-382, (index - 2) * kRowPitch}, {416, 124});
+    Node& row =
+        panel.AddChild(fmt::format("order_row_{}", index + 1), {-382, (index - 2) * kRowPitch}, {416, 124});
     rows.push_back(&row.Add<OrderFloorSlot>(ui, slot));
-    Node& tab = screen.AddChild(fmt::format("floor_tab_{}", index + 1), FromTopLeft({1362, 641 - (index - 2) * kTabPitch}), {136, 98});
+    Node& tab = screen.AddChild(fmt::format("floor_tab_{}", index + 1),
+                                FromTopLeft({1362, 641 - (index - 2) * kTabPitch}), {136, 98});
     tabs.push_back(&tab.Add<OrderFloorButton>(ui, slot));
   }
 
   auto& detail = panel.AddChild("order_detail", {216, 66}).Add<OrderPopupDetailInfo>(ui, stock);
-  Button& reject = AddButton(ui, panel, "order_reject", {-2, -264}, {300, 140}, {theme::kSky, TextId{104021}});
+  Button& reject =
+      AddButton(ui, panel, "order_reject", {-2, -264}, {300, 140}, {theme::kSky, TextId{104021}});
   Text& tickets = AddPill(reject.node, "reject_tickets", "icons/reject_ticket", {96, 66}, {124, 54}).text;
-  Button& complete = AddButton(ui, panel, "order_complete", {380, -264}, {420, 140}, {theme::kCoral, TextId{104020}, "icons/check"});
+  Button& complete = AddButton(ui, panel, "order_complete", {380, -264}, {420, 140},
+                               {theme::kCoral, TextId{104020}, "icons/check"});
   Button& close = AddIconButton(ui, panel, "order_close", "icons/close", {556, 306}, theme::kSky, 116);
 
   return {.panel = panel,

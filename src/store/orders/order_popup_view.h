@@ -21,6 +21,7 @@ struct OrderPopupView {
   Node& completePointer;
 };
 
-OrderPopupView BuildOrderPopupView(Node& screen, Ui& ui, const ShowcaseStock& stock, const StoreSellSlotManager& slots);
+OrderPopupView BuildOrderPopupView(Node& screen, Ui& ui, const ShowcaseStock& stock,
+                                   const StoreSellSlotManager& slots);
 
 }  // namespace quillmart

@@ -23,9 +23,11 @@ OrderRewardPopup::OrderRewardPopup(Node& node, Ui& ui, DebugPlayerManager& playe
       player(player),
       showcase(showcase),
       customerImage(AddPortrait(body)),
-      reward{AddRewardLine(body, "reward_gold", "icons/coin", -310), AddRewardLine(body, "reward_exp", "icons/exp", 0),
+      reward{AddRewardLine(body, "reward_gold", "icons/coin", -310),
+             AddRewardLine(body, "reward_exp", "icons/exp", 0),
              AddRewardLine(body, "reward_fever", "icons/fever_star", 310)} {
-  AddButton(ui, body, "order_reward_take", {0, -445}, {500, 160}, {.label = texts::kCollect}).tapped.Connect(*this, [this] { GetReward(); });
+  AddButton(ui, body, "order_reward_take", {0, -445}, {500, 160}, {.label = texts::kCollect})
+      .tapped.Connect(*this, [this] { GetReward(); });
 }
 
 void OrderRewardPopup::CustomShow(StoreUICustomer& orderer) {

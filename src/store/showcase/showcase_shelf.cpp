@@ -12,7 +12,8 @@ constexpr float kPitch = kRow.cell.x + kRow.spacing.x;
 constexpr float kWindowWidth = kInView * kPitch;
 
 Button& AddArrow(Ui& ui, Node& shelf, const char* name, const char* icon, float side) {
-  Node& arrow = AddBox(shelf, name, {side * (kWindowWidth / 2 + 38), 0}, {68, 132}, theme::Tile(theme::kSky, 26)).node;
+  Node& arrow =
+      AddBox(shelf, name, {side * (kWindowWidth / 2 + 38), 0}, {68, 132}, theme::Tile(theme::kSky, 26)).node;
   AddIcon(arrow, icon, {0, 4}, 56);
   return MakeButton(ui, arrow);
 }
@@ -21,7 +22,8 @@ Button& AddArrow(Ui& ui, Node& shelf, const char* name, const char* icon, float 
 
 ShowcaseShelf::ShowcaseShelf(Node& node, Ui& ui)
     : Component(node),
-      window(node.AddChild("showcase_list", {0, 0}, {kWindowWidth, node.size.y}).Add<ScrollView>(ScrollView::Axis::Horizontal)),
+      window(node.AddChild("showcase_list", {0, 0}, {kWindowWidth, node.size.y})
+                 .Add<ScrollView>(ScrollView::Axis::Horizontal)),
       moverObj(window.content.AddChild("mover")),
       leftArrow(AddArrow(ui, node, "showcase_left", "icons/arrow_left", -1)),
       rightArrow(AddArrow(ui, node, "showcase_right", "icons/arrow_right", 1)) {
@@ -29,13 +31,16 @@ ShowcaseShelf::ShowcaseShelf(Node& node, Ui& ui)
   for (int i = 0; i < kInView; ++i) {
     Node& vacant = moverObj.AddChild("vacant", {0, 0}, kRow.cell);
     DrawShowcaseGlass(vacant);
-    for (const Vec2 bar : {Vec2{48, 12}, Vec2{12, 48}}) AddBox(vacant, "plus", {0, 6}, bar, {theme::kSky.base, 6});
+    for (const Vec2 bar : {Vec2{48, 12}, Vec2{12, 48}})
+      AddBox(vacant, "plus", {0, 6}, bar, {theme::kSky.base, 6});
   }
   kRow.Arrange(moverObj);
   window.content.size = moverObj.size;
   window.moved.Connect(*this, [this] { RefreshArrows(); });
-  leftArrow.tapped.Connect(*this, [this] { ScrollTo((std::round(window.Offset() / kPitch) - kInView) * kPitch); });
-  rightArrow.tapped.Connect(*this, [this] { ScrollTo((std::round(window.Offset() / kPitch) + kInView) * kPitch); });
+  leftArrow.tapped.Connect(*this,
+                           [this] { ScrollTo((std::round(window.Offset() / kPitch) - kInView) * kPitch); });
+  rightArrow.tapped.Connect(*this,
+                            [this] { ScrollTo((std::round(window.Offset() / kPitch) + kInView) * kPitch); });
   RefreshArrows();
 }
 

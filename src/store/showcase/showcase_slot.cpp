@@ -10,15 +10,18 @@ constexpr float kSoldOutAlpha = 0.4f;
 
 }  // namespace
 
-void DrawShowcaseGlass(Node& node) { node.Add<Box>(BoxStyle{theme::kSky.highlight, 28, theme::kInk, 6, theme::kWhite, 30}); }
+void DrawShowcaseGlass(Node& node) {
+  node.Add<Box>(BoxStyle{theme::kSky.highlight, 28, theme::kInk, 6, theme::kWhite, 30});
+}
 
 ShowcaseSlot::ShowcaseSlot(Node& node, Ui& ui, const ShowcaseStock& stock, int toyID)
     : Component(node),
       toyImage(AddImage(node, "toy", ui.ToySprite(toyID), kToyPlace, {118, 118})),
       stock(stock),
       toyID(toyID),
-      amountText(AddText(AddBox(node, "tag", {62, -26}, {92, 56}, {theme::kWhite, theme::kFullyRound, theme::kInk, 5}).node,
-                         "stock", {0, 0}, {74, 46}, theme::kSmall)) {
+      amountText(AddText(
+          AddBox(node, "tag", {62, -26}, {92, 56}, {theme::kWhite, theme::kFullyRound, theme::kInk, 5}).node,
+          "stock", {0, 0}, {74, 46}, theme::kSmall)) {
   DrawShowcaseGlass(node);
   ReloadData();
 }

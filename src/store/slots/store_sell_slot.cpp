@@ -14,7 +14,8 @@ constexpr int kPurchasePass = 6;
 
 }  // namespace
 
-StoreSellSlot::StoreSellSlot(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress, int slotCode)
+StoreSellSlot::StoreSellSlot(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress,
+                             int slotCode)
     : Component(node),
       ui(ui),
       player(player),
@@ -45,6 +46,7 @@ void StoreSellSlot::MoveCountry() {
   view.storeStaminaBoard.Clear();
   packetAvatar.reset();
   isBreakTime = false;
+  wasReset.Emit();
   view.blockImage.SetActive(true);
   SetPriceText();
   SetFloorImage();
@@ -53,7 +55,8 @@ void StoreSellSlot::MoveCountry() {
 }
 
 void StoreSellSlot::SetPriceText() {
-  const auto* row = StoreSellSlotPriceHandler::FindStoreSellSlot(ui.dt, player.data.userStayBuildingID, slotCode);
+  const auto* row =
+      StoreSellSlotPriceHandler::FindStoreSellSlot(ui.dt, player.data.userStayBuildingID, slotCode);
   view.conditionText.text = row ? std::to_string(row->DecoPointCon) : "";
 }
 
@@ -66,7 +69,8 @@ void StoreSellSlot::PurchaseStoreSellSlot() {
   if (player.data.collectToyList.empty() || player.data.tutorialStep < kPurchaseTutorialStep) return;
   if (!PurchaseAvailCheck()) return ui.notices.ShowNoticePopup(NoticeId::NotEnoughDecoPoint);
   progress.Pass(kPurchasePass);
-  if (!StoreSellSlotPriceHandler::CheckPurchaseIsAvail(player, player.data.userStayBuildingID, slotCode)) return;
+  if (!StoreSellSlotPriceHandler::CheckPurchaseIsAvail(player, player.data.userStayBuildingID, slotCode))
+    return;
   OpenSlot();
   ShowBurst(node, {-80, 0}, 2.5f);
   bought.Emit();
@@ -105,12 +109,14 @@ void StoreSellSlot::ClearCustomer() {
 }
 
 void StoreSellSlot::RefreshServeButton() {
-  view.serveButton.node.SetActive(GetCustomer() && customer->TakesOrder() && GetRewardDisplay().node.IsActive());
+  view.serveButton.node.SetActive(GetCustomer() && customer->TakesOrder() &&
+                                  GetRewardDisplay().node.IsActive());
 }
 
 void StoreSellSlot::PlayGoldPayParticle() {
   After(1s, [this] {
-    Emit(view.coinParticle, {0, 0}, {.sprites = {"icons/coin"}, .count = 8, .size = 60, .reach = 170, .fall = 60});
+    Emit(view.coinParticle, {0, 0},
+         {.sprites = {"icons/coin"}, .count = 8, .size = 60, .reach = 170, .fall = 60});
     ui.effects.PlaySound(EffectType::GoldGetEffect);
     // PRICE
   });

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "shell/day/world_timer.h"
 #include "shell/main_scene/progress_link.h"
 #include "store/customers/store_ui_customer.h"
 #include "store/slots/store_sell_slot_view.h"
@@ -10,7 +11,7 @@ namespace quillmart {
 
 /// One floor of the shop: its shutter, its clerk, and the one customer at its counter. The node is as
 /// large as an interior.
-class StoreSellSlot : public Component {
+class StoreSellSlot : public Component, public BreakTimeSlot {
  public:
   static constexpr Vec2 kSize{1440, 650};
 
@@ -52,9 +53,10 @@ class StoreSellSlot : public Component {
   void TouchHireAvatarButton();
   /// Draws the clerk's outfit and stats anew.
   void ReloadAvatar();
-  bool GetBreakTimeState() const { return isBreakTime; }
-  /// Ten minutes of the business day have passed for a resting clerk, which may end the break.
-  void MinusTenMinuteToBreakTime();
+  void ReadyBreakTime() override;
+  void MinusTenMinuteToBreakTime() override;
+  bool GetBreakTimeState() const override { return isBreakTime; }
+  void EndBreakTime() override;
   void ShowStaminaPlusEffect();
 
   void OnTutorial() { view.tutorialObject.SetActive(true); }
@@ -67,10 +69,12 @@ class StoreSellSlot : public Component {
   Signal<> bought;
   Signal<> hireWanted;
   Signal<> customerWanted;
+  Signal<> breakBegan;
+  Signal<> wasReset;         ///< Before the floor is set up again.
   Signal<> orderWanted;      ///< The player has touched the customer's order.
   Signal<> customerChanged;  ///< One came or went, or changed mood; or the floor was opened or reset.
-  /// An icon should fly from that node to the counter of its kind.
-  Signal<RewardCode, Node&> rewardDropped;
+  /// An icon should be thrown from that place on the floor.
+  Signal<RewardCode, Vec2> rewardDropped;
 
  private:
   void Start() override;

@@ -4,9 +4,12 @@
 
 namespace quillmart {
 
-StoreSellSlotManager::StoreSellSlotManager(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress,
-                                           StoreController& arrivals, const Floors& floors, Node& popups)
-    : Component(node), player(player), avatarSelectPopup(popups.AddChild("hire_popup").Add<AvatarSelectPopup>(ui, player)) {
+StoreSellSlotManager::StoreSellSlotManager(Node& node, Ui& ui, DebugPlayerManager& player,
+                                           ProgressLink& progress, StoreController& arrivals,
+                                           WorldTimer& clock, const Floors& floors, Node& popups)
+    : Component(node),
+      player(player),
+      avatarSelectPopup(popups.AddChild("hire_popup").Add<AvatarSelectPopup>(ui, player)) {
   for (Node* floor : floors) {
     const int slotCode = int(sellSlotList.size()) + 1;
     auto& slot = floor->AddChild(fmt::format("sell_slot_{}", slotCode), {0, 0}, StoreSellSlot::kSize)
@@ -14,6 +17,8 @@ StoreSellSlotManager::StoreSellSlotManager(Node& node, Ui& ui, DebugPlayerManage
     slot.bought.Connect(*this, [this, slotCode] { OpenBuildingSlot(slotCode); });
     slot.hireWanted.Connect(*this, [this, &slot] { HireAvatar(slot); });
     slot.customerWanted.Connect(arrivals, [&arrivals, &slot] { arrivals.AddStoreSellSlotAtQueue(slot); });
+    slot.breakBegan.Connect(clock, [&clock, &slot] { clock.AddBreakTimeStoreSellSlot(slot); });
+    slot.wasReset.Connect(clock, [&clock, &slot] { clock.RemoveBreakTimeStoreSellSlot(slot); });
     sellSlotList.push_back(&slot);
   }
   player.day.clerkLeftUnpaid.Connect(*this, [this](int avatarID) { BankruptcyAvatarID(avatarID); });
@@ -32,18 +37,18 @@ void StoreSellSlotManager::ReloadAvatarCostume() {
   for (StoreSellSlot* slot : sellSlotList) slot->ReloadAvatar();
 }
 
-void StoreSellSlotManager::MinusTenMinuteToAllBreakTime() {
-  for (StoreSellSlot* slot : sellSlotList) slot->MinusTenMinuteToBreakTime();
-}
-
 void StoreSellSlotManager::RefreshButtons() {
   for (StoreSellSlot* slot : sellSlotList) slot->RefreshButtons();
 }
 
 void StoreSellSlotManager::OpenBuildingSlot(int slotCode) {
-  player.countries.OpenBuildingSlot();
-  RefreshButtons();
   slotOpened.Emit(slotCode);
+  RefreshButtons();
+}
+
+void StoreSellSlotManager::OpenSlot(int slotCode) {
+  GetSlot(slotCode - 1).OpenSlot();
+  RefreshButtons();
 }
 
 void StoreSellSlotManager::HireAvatar(StoreSellSlot& slot) {

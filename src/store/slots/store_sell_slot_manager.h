@@ -16,19 +16,17 @@ class StoreSellSlotManager : public Component {
 
   /// Builds a slot in the middle of each of `floors`, the lowest first.
   StoreSellSlotManager(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress,
-                       StoreController& arrivals, const Floors& floors, Node& popups);
+                       StoreController& arrivals, WorldTimer& clock, const Floors& floors, Node& popups);
 
   StoreSellSlot& GetSlot(int index) const { return *sellSlotList.at(index); }
   /// Takes that floor's shutter away, without a word to the record.
-  void OpenSlot(int slotCode) { GetSlot(slotCode - 1).OpenSlot(); }
+  void OpenSlot(int slotCode);
   /// Shows the country that the record now names. `StoreController::Init` comes first.
   void MoveCountry();
   /// Sets every clerk up again: the free floors ask for customers, who come at the right rate.
   void InitSellAvatarData();
   /// Redraws the clerks. It runs by itself whenever an outfit is saved.
   void ReloadAvatarCostume();
-  /// Ten minutes of the business day have passed.
-  void MinusTenMinuteToAllBreakTime();
 
   // The tutorial's pointers, on the first floor.
   void OnSellSlotPurchaseTutorial() { PointAtFirstFloor().OnTutorial(); }
@@ -40,7 +38,7 @@ class StoreSellSlotManager : public Component {
   /// Whether the tutorial wants a pointer on the next gift bundle.
   bool checkBundleTutorial() const { return bundleTutorialFlag; }
 
-  /// The player has opened the floor with this code. The record's count has been raised already.
+  /// The player has opened the floor with this code. The listener counts it in the record.
   Signal<int> slotOpened;
   /// The tutorial points at the first floor, so nothing should hide it.
   Signal<> firstFloorWanted;

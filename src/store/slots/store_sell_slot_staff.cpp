@@ -78,6 +78,10 @@ void StoreSellSlot::SwithBreakTime() {
 
 void StoreSellSlot::OnBreakTime() {
   isBreakTime = true;
+  breakBegan.Emit();
+}
+
+void StoreSellSlot::ReadyBreakTime() {
   // A break that was interrupted goes on where it stopped.
   if (packetAvatar->breakTimeCount <= 0) player.staff.ReadyBreakTime(*packetAvatar);
   packetAvatar = StaffRecord();
@@ -85,10 +89,13 @@ void StoreSellSlot::OnBreakTime() {
 }
 
 void StoreSellSlot::MinusTenMinuteToBreakTime() {
-  if (!isBreakTime) return;
   player.staff.MinusTenMinuteToBreakTime(*packetAvatar);
   packetAvatar = StaffRecord();
-  if (packetAvatar->breakTimeCount > 0) return ShowStaff();
+  isBreakTime = packetAvatar->breakTimeCount > 0;
+  ShowStaff();
+}
+
+void StoreSellSlot::EndBreakTime() {
   OffBreakTime();
   if (view.pomiObj.node.IsActive()) ShowStaminaPlusEffect();
 }

@@ -8,7 +8,9 @@ AvatarBubble::AvatarBubble(Node& node, Ui& ui)
     : Component(node),
       ui(ui),
       smallHintImage(AddImage(node, "toy", "", {0, 0}, node.size - 44.f)),
-      soldOutImage(AddBox(node, "sold_out", {0, 14 - node.size.y / 2}, {200, 64}, theme::Tile(theme::kCoral, 24)).node) {
+      soldOutImage(
+          AddBox(node, "sold_out", {0, 14 - node.size.y / 2}, {200, 64}, theme::Tile(theme::kCoral, 24))
+              .node) {
   DrawSpeechBubble(node);
   AddLabel(ui, soldOutImage, "label", TextId{104014}, {0, 4}, {180, 50}, theme::kBadgeText);
   smallHintImage.node.alpha = soldOutImage.alpha = 0;

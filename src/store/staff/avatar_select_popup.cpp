@@ -10,7 +10,8 @@ namespace {
 
 Toggle& AddCandidate(Ui& ui, Node& body, int avatarType) {
   const bool girl = avatarType == 0;
-  Node& card = AddBox(body, girl ? "hire_girl" : "hire_boy", {girl ? -250 : 250, 20}, {460, 640}, theme::kCard).node;
+  Node& card =
+      AddBox(body, girl ? "hire_girl" : "hire_boy", {girl ? -250 : 250, 20}, {460, 640}, theme::kCard).node;
   Node& mark = AddBox(card, "mark", {0, 0}, card.size, theme::kSelection.Filled(theme::kSun.highlight)).node;
   Doll& doll = card.AddChild("doll", {0, 50}, {400, 500}).Add<Doll>(avatarType);
   AddLabel(ui, card, "name", girl ? TextId{104012} : TextId{104013}, {0, -250}, {400, 70}, theme::kAmount);
@@ -27,7 +28,8 @@ AvatarSelectPopup::AvatarSelectPopup(Node& node, Ui& ui, DebugPlayerManager& pla
   auto& toggleManager = body.Add<ToggleManager>(ui);
   for (const int avatarType : {0, 1}) toggleManager.Add(AddCandidate(ui, body, avatarType));
   toggleManager.SetTogleAction([this](int index) { ToggleChange(index); });
-  AddButton(ui, body, "hire_confirm", {0, -440}, {500, 160}, {.label = texts::kHire}).tapped.Connect(*this, [this] { Confirm(); });
+  AddButton(ui, body, "hire_confirm", {0, -440}, {500, 160}, {.label = texts::kHire})
+      .tapped.Connect(*this, [this] { Confirm(); });
 }
 
 void AvatarSelectPopup::Open(std::function<void(int)> confirmAction) {

@@ -11,8 +11,10 @@ PomiIngameController::PomiIngameController(Node& node, Ui& ui, DebugPlayerManage
       ui(ui),
       player(player),
       doll(node.AddChild("doll", {0, 0}, node.size).Add<Doll>(0)),
-      bubbleHint(node.AddChild("clerk_bubble", {-node.size.x * 0.45f - 120, node.size.y * 0.24f}, {200, 200}).Add<AvatarBubble>(ui)),
-      toyCountText(AddText(node, "toy_count", bubbleHint.node.position + Vec2{86, 86}, {130, 70}, theme::kButtonText)) {
+      bubbleHint(node.AddChild("clerk_bubble", {-node.size.x * 0.45f - 120, node.size.y * 0.24f}, {200, 200})
+                     .Add<AvatarBubble>(ui)),
+      toyCountText(AddText(node, "toy_count", bubbleHint.node.position + Vec2{86, 86}, {130, 70},
+                           theme::kButtonText)) {
   toyCountText.node.alpha = 0;
 }
 
@@ -43,7 +45,8 @@ void PomiIngameController::ChangeAvartarData(Costume costumeType) {
 
 void PomiIngameController::Wear(Costume costumeType) {
   const auto piece = [this](Costume part, int position) {
-    return ui.resources.GetCostume(avatar->avatarType, part, position, player.wardrobe.Owned(avatar->avatarType, part));
+    return ui.resources.GetCostume(avatar->avatarType, part, position,
+                                   player.wardrobe.Owned(avatar->avatarType, part));
   };
   if (costumeType == Costume::Hair) {
     doll.backHairImage.sprite = piece(Costume::Hair, avatar->backHairWear);
@@ -74,7 +77,9 @@ void PomiIngameController::SetLook(const StoreCustomerWishList& wish) {
   SetMood(HasSpare(wish) ? ClerkMood::Limpid : ClerkMood::Laugh);
 }
 
-void PomiIngameController::StartSell(const StoreCustomerWishList& wish) { toyCountText.text = std::to_string(wish.toyCount); }
+void PomiIngameController::StartSell(const StoreCustomerWishList& wish) {
+  toyCountText.text = std::to_string(wish.toyCount);
+}
 
 void PomiIngameController::ShowToyCount(int count) {
   toyCountText.text = std::to_string(count);

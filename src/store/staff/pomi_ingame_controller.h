@@ -32,7 +32,9 @@ class PomiIngameController : public Component {
   void SetLook(const StoreCustomerWishList& wish);
   /// Shows how many pieces are wanted.
   void StartSell(const StoreCustomerWishList& wish);
-  bool CheckCollectState(const StoreCustomerWishList& wish) const { return player.collection.CheckCollectToyByID(wish.toyID); }
+  bool CheckCollectState(const StoreCustomerWishList& wish) const {
+    return player.collection.CheckCollectToyByID(wish.toyID);
+  }
 
   Signal<> revertOffered;
 
