@@ -32,8 +32,10 @@ Game::Game(GameOptions gameOptions, const SpriteLibrary& sprites, Audio& audio)
       network(world.services.Add<CurlHttpClient>()),
       webApp(world.services.Add<GoogleSheetManager>(
           player, ChooseWebApp(),
-          GoogleSheetManager::Settings{options.settings.webAppURL, options.settings.couponServiceId})) {
+          GoogleSheetManager::Settings{options.settings.webAppURL, options.settings.couponServiceId})),
+      platform(world.services, player, options.settings, options.dataFolder, options.wallClock) {
   ConnectPlayer();
+  ConnectPlatform();
   DefineScenes();
   StartLoading();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/io/preferences.h"
 #include "engine/scene/world.h"
+#include "platform/platform_services.h"
 #include "player/debug_player_manager.h"
 #include "scenes/game_options.h"
 #include "shell/ui/notices.h"
@@ -38,10 +39,12 @@ class Game {
   /// The real network; nothing goes out unless a setting gives an address.
   HttpClient& network;
   GoogleSheetManager& webApp;
+  PlatformServices platform;
 
  private:
   HttpClient& ChooseWebApp();
   void ConnectPlayer();
+  void ConnectPlatform();
   void DefineScenes();
   void StartLoading();
 };
