@@ -1,0 +1,107 @@
+#include "research/town/research_toy_scene_logic.h"
+
+#include "engine/scene/world.h"
+#include "shell/ui/effects.h"
+#include "shell/ui/notices.h"
+
+namespace quillmart {
+namespace {
+
+/// Where a toy may stand: on the grass, clear of the bars and buttons.
+constexpr Rect kReach{{-610, -950}, {610, 480}};
+
+// The spawn points, in staggered rows.
+constexpr int kSpawnPoints = 25;
+constexpr int kSpawnColumns = 4;
+constexpr Vec2 kFirstSpawnPoint{-290, 250};
+constexpr Vec2 kSpawnPitch{180, -176};
+constexpr float kSpawnStagger = 40;
+
+}  // namespace
+
+ResearchToySceneLogic::ResearchToySceneLogic(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board)
+    : Component(node), ui(ui), player(player), board(board), view(BuildView(node, ui)) {
+  board.toyTown = *this;
+  const bool hasPositions = player.town.IsToyTownPositionData();
+  for (const IntList& entry : player.data.storageResearchList) {
+    if (!hasPositions) player.town.SetToyTownPosition(entry[0], ChooseSpawnPoint());
+    Adopt(board.MakeToy(entry[1]), entry[0]);
+  }
+  for (const int index : player.data.purchaseDecoItemList) view.decoObjectList.at(index)->SetActive(true);
+  UpdateResidentUI();
+  player.town.changed.Connect(*this, [this] { UpdateResidentUI(); });
+  view.shopButton.tapped.Connect(*this, [this] { shopWanted.Emit(); });
+}
+
+Vec2 ResearchToySceneLogic::ChooseSpawnPoint() const {
+  const int point = node.world.random.Range(0, kSpawnPoints - 1), row = point / kSpawnColumns;
+  return kFirstSpawnPoint + kSpawnPitch * Vec2{point % kSpawnColumns, row} + Vec2{row % 2 * kSpawnStagger, 0};
+}
+
+void ResearchToySceneLogic::Adopt(StoreResearchToy& toy, int positionNum) {
+  toy.SetPositionNum(positionNum);
+  toy.InFlagOff();
+  toy.drag.ToyTown(true);
+  toy.drag.DragOn();
+  toy.front = &view.front;
+  toy.node.Rename(fmt::format("town_toy_{}", positionNum));
+  researchToyList.push_back(&toy);
+  Stand(toy);
+}
+
+void ResearchToySceneLogic::Stand(StoreResearchToy& toy) {
+  const Vec2 place = glm::clamp(player.town.GetToytownPosition(toy.GetPositionNum()).value(), kReach.min, kReach.max);
+  toy.PlaceAt(view.ground, place);
+  // What stands further down stands in front.
+  const auto isBehind = [&](const auto& other) { return other.get() != &toy.node && other->position.y >= place.y; };
+  toy.node.SetSiblingIndex(std::ranges::count_if(view.ground.Children(), isBehind));
+}
+
+void ResearchToySceneLogic::ToyAddToStorageSpace(StoreResearchToy& toy) {
+  if (!CheckToyTownAvailable()) {
+    ui.notices.ShowNoticePopup(NoticeId::ToyTownFull);
+    return toy.ReturnToy();
+  }
+  board.RemoveToy(toy);
+  ToyAddToStorageBuildingRewardToy(toy);
+}
+
+void ResearchToySceneLogic::ToyAddToStorageBuildingRewardToy(StoreResearchToy& toy) {
+  const int number = player.town.FreePositionNumber();
+  player.town.GenStorageResearchToy(number, toy.Id());
+  player.town.SetToyTownPosition(number, ChooseSpawnPoint());
+  Adopt(toy, number);
+}
+
+void ResearchToySceneLogic::ToyAddToResearchSpace(StoreResearchToy& toy) {
+  toy.drag.DragOn();
+  if (!board.ResearchToySlotCheck()) return Stand(toy);
+  RemoveToy(toy);
+  board.ShiftToy(toy);
+}
+
+void ResearchToySceneLogic::RemoveToy(StoreResearchToy& toy) {
+  std::erase(researchToyList, &toy);
+  toy.drag.ToyTown(false);
+  player.town.DestroyStorageToy(toy.GetPositionNum());
+}
+
+void ResearchToySceneLogic::Drop(StoreResearchToy& toy) {
+  const Vec2 place = glm::clamp(view.ground.ToLocal(toy.node.WorldPosition()), kReach.min, kReach.max);
+  if (toy.drag.IsDragFlag()) player.town.SetToyTownPosition(toy.GetPositionNum(), place);
+  Stand(toy);
+}
+
+void ResearchToySceneLogic::ShowDecoItem(int index) {
+  Node& decoration = *view.decoObjectList.at(index);
+  decoration.SetActive(true);
+  Pop(decoration);
+  ShowBurst(view.front, decoration.position, 2);
+}
+
+void ResearchToySceneLogic::UpdateResidentUI() {
+  view.toyCountText.text = fmt::format("{0} / {1}", player.data.storageResearchList.size(), player.data.toyResident);
+  view.emptyHint.SetActive(player.data.storageResearchList.empty());
+}
+
+}  // namespace quillmart
