@@ -4,7 +4,8 @@
 
 namespace quillmart {
 
-/// A gold amount that floats up and fades away: `parent.AddChild("price", at).Add<StoreSellPrice>(ui).Init(12, 1)`.
+/// A gold amount that floats up and fades away: `parent.AddChild("price",
+/// at).Add<StoreSellPrice>(ui).Init(12, 1)`.
 class StoreSellPrice : public Component {
  public:
   StoreSellPrice(Node& node, Ui& ui, float textSize = 48);

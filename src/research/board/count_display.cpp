@@ -29,14 +29,18 @@ void CountDisplay::Show(int count, int limit) {
 
 ResearchToyCountDisplay::ResearchToyCountDisplay(Node& node, Ui& ui, DebugPlayerManager& player)
     : CountDisplay(node, ui, "icons/board_slots") {
-  const auto update = [this, &data = player.data] { Show(int(data.researchToyList.size()), data.researchSlotCount); };
+  const auto update = [this, &data = player.data] {
+    Show(int(data.researchToyList.size()), data.researchSlotCount);
+  };
   player.board.changed.Connect(*this, update);
   update();
 }
 
 StorageResearchToyCountDisplay::StorageResearchToyCountDisplay(Node& node, Ui& ui, DebugPlayerManager& player)
     : CountDisplay(node, ui, "icons/box") {
-  const auto update = [this, &data = player.data] { Show(int(data.storageResearchList.size()), data.storageResearchSlotCount); };
+  const auto update = [this, &data = player.data] {
+    Show(int(data.storageResearchList.size()), data.storageResearchSlotCount);
+  };
   player.town.changed.Connect(*this, update);
   update();
 }

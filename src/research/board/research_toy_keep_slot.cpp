@@ -12,14 +12,16 @@ constexpr Vec2 waitPosition{0, 30};
 
 }  // namespace
 
-ResearchToyKeepSlot::ResearchToyKeepSlot(Node& node, Ui& ui, ResearchToyPositionManager& board, ProgressLink& progress)
+ResearchToyKeepSlot::ResearchToyKeepSlot(Node& node, Ui& ui, ResearchToyPositionManager& board,
+                                         ProgressLink& progress)
     : Component(node),
       board(board),
       progress(progress),
       basket(AddImage(node, "basket", "props/keep_basket", {0, 0}, kBasketSize).node),
       positionObj(AddImage(basket, "keep_marker", "props/keep_arrow", {0, 46}, {104, 104}).node) {
   node.size = kBasketSize + Vec2{40, 0};
-  Node& label = AddBox(basket, "keep_label", {0, -128}, {190, 72}, theme::kPill.Filled(theme::kCream.base)).node;
+  Node& label =
+      AddBox(basket, "keep_label", {0, -128}, {190, 72}, theme::kPill.Filled(theme::kCream.base)).node;
   AddLabel(ui, label, "label", kKeep, {0, 2}, {160, 56});
   board.keepSlot = *this;
 }

@@ -14,7 +14,8 @@ class ResearchToyKeepSlot : public Component {
   /// Swells while a toy is held over it.
   void Invite(bool value);
 
-  /// The listener puts one piece of the toy into the showcase stock. The toy leaves the board in the same frame.
+  /// The listener puts one piece of the toy into the showcase stock. The toy leaves the board in the same
+  /// frame.
   Signal<StoreResearchToy&> toyKept;
 
  private:

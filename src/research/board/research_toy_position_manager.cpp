@@ -11,7 +11,8 @@ constexpr int kMostBundles = 5;
 
 }  // namespace
 
-ResearchToyPositionManager::ResearchToyPositionManager(Node& node, Node& front, Ui& ui, DebugPlayerManager& player, ProgressLink& progress)
+ResearchToyPositionManager::ResearchToyPositionManager(Node& node, Node& front, Ui& ui,
+                                                       DebugPlayerManager& player, ProgressLink& progress)
     : Component(node),
       front(front),
       ui(ui),
@@ -78,7 +79,8 @@ StoreResearchToy& ResearchToyPositionManager::PlaceNewToy(int slot, int id) {
 }
 
 StoreResearchToy& ResearchToyPositionManager::CreateResearch(int positionNum) {
-  const Packet::Toy result = player.collection.ResearchToyCreateResult([this](const Packet::Toy& found) { newToyCreated.Emit(found); });
+  const Packet::Toy result = player.collection.ResearchToyCreateResult(
+      [this](const Packet::Toy& found) { newToyCreated.Emit(found); });
   return PlaceNewToy(positionNum, result.toyID);
 }
 
@@ -114,7 +116,9 @@ BundleObj& ResearchToyPositionManager::LayBundle(int slot) {
 
 bool ResearchToyPositionManager::CreateBundle() {
   const int slot = GetAvailPositionNumber();
-  if (std::ranges::count_if(slots, &ResearchSlot::IsBundle) >= kMostBundles || !player.board.HasRoom() || slot < 0) return false;
+  if (std::ranges::count_if(slots, &ResearchSlot::IsBundle) >= kMostBundles || !player.board.HasRoom() ||
+      slot < 0)
+    return false;
   BundleObj& bundle = LayBundle(slot);
   bundle.DropIn();
   if (checkBundleTutorial && checkBundleTutorial()) bundle.OnTutorial();
@@ -135,7 +139,8 @@ void ResearchToyPositionManager::RemoveToy(const std::vector<Handle<StoreResearc
 }
 
 StoreResearchToy* ResearchToyPositionManager::SellResearchToy(int id, Vec2 boxMouth) {
-  const auto found = std::ranges::find_if(toyList, [id](auto* toy) { return toy->Id() == id && !toy->drag.IsBusy(); });
+  const auto found =
+      std::ranges::find_if(toyList, [id](auto* toy) { return toy->Id() == id && !toy->drag.IsBusy(); });
   if (found == toyList.end()) return nullptr;
   StoreResearchToy& toy = **found;
   Unseat(toy);

@@ -16,7 +16,8 @@ class ResearchToyPositionManager : public Component {
   static inline const Vec2 kSize{1190, 880};
 
   /// Rebuilds the saved board. `front` is a canvas-sized layer above it, for what the finger carries.
-  ResearchToyPositionManager(Node& node, Node& front, Ui& ui, DebugPlayerManager& player, ProgressLink& progress);
+  ResearchToyPositionManager(Node& node, Node& front, Ui& ui, DebugPlayerManager& player,
+                             ProgressLink& progress);
 
   /// Opens as many slots as the player owns.
   void InitSlot();
@@ -71,7 +72,8 @@ class ResearchToyPositionManager : public Component {
   Handle<ResearchToySceneLogic> toyTown;
   Node& front;
 
-  Signal<const Packet::Toy&> newToyCreated;  ///< The very first toy; merges report theirs through the collection.
+  Signal<const Packet::Toy&>
+      newToyCreated;  ///< The very first toy; merges report theirs through the collection.
   Signal<> collectionWanted;
   Signal<Vec2> coinThrown;
 

@@ -100,7 +100,8 @@ void ResearchToyPositionManager::Merge(StoreResearchToy& storeResearchToy) {
   for (StoreResearchToy* toy : toyList) {
     if (!toy->GetTargetResearchToy()) continue;
     if (toy->Id() != storeResearchToy.Id()) toy->UntargetAnimation();
-    if (CanMerge(storeResearchToy, *toy) && !toy->drag.IsHeld() && !toy->CheckInBox()) return Merge(storeResearchToy, *toy);
+    if (CanMerge(storeResearchToy, *toy) && !toy->drag.IsHeld() && !toy->CheckInBox())
+      return Merge(storeResearchToy, *toy);
   }
 }
 

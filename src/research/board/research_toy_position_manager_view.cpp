@@ -18,7 +18,8 @@ std::vector<ResearchSlot*> ResearchToyPositionManager::BuildView(Node& node) {
   std::vector<ResearchSlot*> slots;
   for (int index = 0; index < kBoardSlots; ++index) {
     const Vec2 place = kFirstSlot + kPitch * Vec2{index % kColumns, -(index / kColumns)};
-    slots.push_back(&node.AddChild(fmt::format("slot_{}", index), place, StoreResearchToy::kSize).Add<ResearchSlot>(index));
+    slots.push_back(&node.AddChild(fmt::format("slot_{}", index), place, StoreResearchToy::kSize)
+                         .Add<ResearchSlot>(index));
   }
   return slots;
 }
@@ -26,7 +27,8 @@ std::vector<ResearchSlot*> ResearchToyPositionManager::BuildView(Node& node) {
 ResearchSlot* ResearchToyPositionManager::SlotAt(Vec2 point) const {
   // The gaps count too, half to each neighbour.
   const Vec2 local = node.ToLocal(point);
-  const auto found = std::ranges::find_if(slots, [&](auto* slot) { return Rect::Around(slot->node.position, kPitch).Contains(local); });
+  const auto found = std::ranges::find_if(
+      slots, [&](auto* slot) { return Rect::Around(slot->node.position, kPitch).Contains(local); });
   return found == slots.end() ? nullptr : *found;
 }
 

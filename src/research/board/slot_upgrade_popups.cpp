@@ -3,7 +3,8 @@
 namespace quillmart {
 namespace {
 
-Text& AddCountCard(Node& body, const std::string& name, const std::string& icon, float x, const BoxStyle& style) {
+Text& AddCountCard(Node& body, const std::string& name, const std::string& icon, float x,
+                   const BoxStyle& style) {
   Node& card = AddBox(body, name + "_card", {x, 30}, {320, 340}, style).node;
   AddIcon(card, icon, {0, 62}, 160);
   return AddText(card, name, {0, -88}, {260, 110}, theme::kHeading.Sized(88));
@@ -14,13 +15,15 @@ Text& AddCountCard(Node& body, const std::string& name, const std::string& icon,
 SlotCountPopup::SlotCountPopup(Node& node, Ui& ui, TextId title, TextId note, const std::string& icon)
     : PopupController(node, ui, {.title = title, .size = {1120, 960}}),
       currentSlotCount(AddCountCard(body, "current_slot_count", icon, -260, theme::kCard)),
-      nextSlotCount(AddCountCard(body, "next_slot_count", icon, 260, theme::kCard.Filled(theme::kSun.highlight))) {
+      nextSlotCount(
+          AddCountCard(body, "next_slot_count", icon, 260, theme::kCard.Filled(theme::kSun.highlight))) {
   AddLabel(ui, body, "note", note, {0, 290}, {940, 130}, theme::kBody);
   AddIcon(body, "icons/upgrade", {0, 30}, 128).node.rotation = -90;
 }
 
 FaceButton& SlotCountPopup::AddPriceButton(std::string name, const std::string& currencyIcon, float x) {
-  return *buttons.emplace_back(&AddButton(ui, body, std::move(name), {x, -295}, {460, 160}, {.icon = currencyIcon}));
+  return *buttons.emplace_back(
+      &AddButton(ui, body, std::move(name), {x, -295}, {460, 160}, {.icon = currencyIcon}));
 }
 
 void SlotCountPopup::ShowOffer(int count, int nextCount, const std::string& price) {
@@ -54,7 +57,8 @@ void ResearchSlotUpgradePopup::TouchUpgradeByGold() {
   Hide();
 }
 
-StorageResearchSlotUpgradePopup::StorageResearchSlotUpgradePopup(Node& node, Ui& ui, DebugPlayerManager& player)
+StorageResearchSlotUpgradePopup::StorageResearchSlotUpgradePopup(Node& node, Ui& ui,
+                                                                 DebugPlayerManager& player)
     : SlotCountPopup(node, ui, TextId{103022}, TextId{103023}, "icons/box"), player(player) {
   for (const auto& [name, x] : {std::pair{"buy_storage", -245.f}, {"buy_storage_premium", 245.f}}) {
     AddPriceButton(name, "icons/chocolate", x).tapped.Connect(*this, [this] { TouchUpgrade(); });

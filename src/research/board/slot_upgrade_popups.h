@@ -30,7 +30,9 @@ class ResearchSlotUpgradePopup : public SlotCountPopup {
   Signal<> purchased;
 
  private:
-  const DT::ResearchSlotData& Row() const { return ui.dt.FindResearchSlotData(player.data.researchPurchaseSlotCount); }
+  const DT::ResearchSlotData& Row() const {
+    return ui.dt.FindResearchSlotData(player.data.researchPurchaseSlotCount);
+  }
   void LoadInformation();
   void TouchUpgradeByGold();
 

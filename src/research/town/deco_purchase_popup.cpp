@@ -14,19 +14,24 @@ constexpr int kPaidInChoco = 3;
 
 }  // namespace
 
-DecoPruchaseSlot::DecoPruchaseSlot(Node& node, Ui& ui, DebugPlayerManager& player, const DT::ToyTownDecoItem& item)
+DecoPruchaseSlot::DecoPruchaseSlot(Node& node, Ui& ui, DebugPlayerManager& player,
+                                   const DT::ToyTownDecoItem& item)
     : Component(node),
       ui(ui),
       player(player),
       item(item),
-      button(AddButton(ui, node, fmt::format("buy_decoration_{}", item.Index), {370, -30}, {350, 144}, {.icon = "icons/coin"})),
+      button(AddButton(ui, node, fmt::format("buy_decoration_{}", item.Index), {370, -30}, {350, 144},
+                       {.icon = "icons/coin"})),
       payText(AddText(node, "pay_text", {370, 78}, {340, 56}, theme::kSmall.Colored(theme::kSoftInk))) {
   node.Add<Box>(theme::kCard);
   AddBox(node, "lawn", {-440, 4}, {220, 214}, {theme::kMint.highlight, 28});
   AddImage(node, "thumbnail", fmt::format("town/decoration_{}", item.Index), {-440, 8}, {200, 200});
-  AddLabel(ui, node, "title", TextId{item.MtextID}, {-65, 60}, {480, 76}, theme::kAmount.Aligned(Align::Left));
-  AddPill(node, "resident", "icons/resident", {-200, -42}, {190, 78}).text.text = std::to_string(item.Resident);
-  AddPill(node, "affection", "icons/deco_point", {44, -42}, {240, 78}).text.text = std::to_string(item.Affection);
+  AddLabel(ui, node, "title", TextId{item.MtextID}, {-65, 60}, {480, 76},
+           theme::kAmount.Aligned(Align::Left));
+  AddPill(node, "resident", "icons/resident", {-200, -42}, {190, 78}).text.text =
+      std::to_string(item.Resident);
+  AddPill(node, "affection", "icons/deco_point", {44, -42}, {240, 78}).text.text =
+      std::to_string(item.Affection);
 
   if (item.PurchaseType == kPaidInGold) {
     button.label.text = ui.dt.GetGoldPriceText(item.PurchaseValue, item.PurchaseUnit);

@@ -19,7 +19,8 @@ constexpr float kSpawnStagger = 40;
 
 }  // namespace
 
-ResearchToySceneLogic::ResearchToySceneLogic(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board)
+ResearchToySceneLogic::ResearchToySceneLogic(Node& node, Ui& ui, DebugPlayerManager& player,
+                                             ResearchToyPositionManager& board)
     : Component(node), ui(ui), player(player), board(board), view(BuildView(node, ui)) {
   board.toyTown = *this;
   const bool hasPositions = player.town.IsToyTownPositionData();
@@ -50,10 +51,13 @@ void ResearchToySceneLogic::Adopt(StoreResearchToy& toy, int positionNum) {
 }
 
 void ResearchToySceneLogic::Stand(StoreResearchToy& toy) {
-  const Vec2 place = glm::clamp(player.town.GetToytownPosition(toy.GetPositionNum()).value(), kReach.min, kReach.max);
+  const Vec2 place =
+      glm::clamp(player.town.GetToytownPosition(toy.GetPositionNum()).value(), kReach.min, kReach.max);
   toy.PlaceAt(view.ground, place);
   // What stands further down stands in front.
-  const auto isBehind = [&](const auto& other) { return other.get() != &toy.node && other->position.y >= place.y; };
+  const auto isBehind = [&](const auto& other) {
+    return other.get() != &toy.node && other->position.y >= place.y;
+  };
   toy.node.SetSiblingIndex(std::ranges::count_if(view.ground.Children(), isBehind));
 }
 
@@ -100,7 +104,8 @@ void ResearchToySceneLogic::ShowDecoItem(int index) {
 }
 
 void ResearchToySceneLogic::UpdateResidentUI() {
-  view.toyCountText.text = fmt::format("{0} / {1}", player.data.storageResearchList.size(), player.data.toyResident);
+  view.toyCountText.text =
+      fmt::format("{0} / {1}", player.data.storageResearchList.size(), player.data.toyResident);
   view.emptyHint.SetActive(player.data.storageResearchList.empty());
 }
 

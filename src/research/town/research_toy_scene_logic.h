@@ -10,7 +10,9 @@ class ResearchToySceneLogic : public Component {
   /// Rebuilds the saved town on a canvas-sized node.
   ResearchToySceneLogic(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board);
 
-  bool CheckToyTownAvailable() const { return std::ssize(player.data.storageResearchList) < player.data.toyResident; }
+  bool CheckToyTownAvailable() const {
+    return std::ssize(player.data.storageResearchList) < player.data.toyResident;
+  }
   const std::vector<StoreResearchToy*>& GetResearchToyList() const { return researchToyList; }
 
   // Between the board and the town. Where there is no room any more, a notice says so and the toy stays.

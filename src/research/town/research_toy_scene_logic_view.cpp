@@ -29,8 +29,9 @@ ResearchToySceneLogic::View ResearchToySceneLogic::BuildView(Node& node, Ui& ui)
   AddBackdrop(node, "town/backdrop");
   std::map<int, Node*> decorations;
   for (const Plot& plot : kPlots | std::views::reverse) {
-    Image& image = AddImage(node, fmt::format("decoration_{}", plot.item), fmt::format("town/decoration_{}", plot.item),
-                            FromTopLeft(plot.foot) + Vec2{0, kFootDepth * plot.scale}, Vec2{kDecorationSide * plot.scale});
+    Image& image = AddImage(
+        node, fmt::format("decoration_{}", plot.item), fmt::format("town/decoration_{}", plot.item),
+        FromTopLeft(plot.foot) + Vec2{0, kFootDepth * plot.scale}, Vec2{kDecorationSide * plot.scale});
     image.node.SetActive(false);
     decorations[plot.item] = &image.node;
   }
@@ -44,7 +45,8 @@ ResearchToySceneLogic::View ResearchToySceneLogic::BuildView(Node& node, Ui& ui)
       .ground = node.AddChild("ground"),
       .emptyHint = hint,
       .toyCountText = AddPill(node, "residents", "icons/resident", FromTopLeft({320, 2440}), {440, 110}).text,
-      .shopButton = AddButton(ui, node, "decoration_shop", FromTopLeft({1060, 2440}), {600, 170}, {.label = kDecorate, .icon = "icons/deco_point"}),
+      .shopButton = AddButton(ui, node, "decoration_shop", FromTopLeft({1060, 2440}), {600, 170},
+                              {.label = kDecorate, .icon = "icons/deco_point"}),
       .front = node.AddChild("town_front"),
   };
 }

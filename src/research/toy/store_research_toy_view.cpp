@@ -27,7 +27,9 @@ StoreResearchToy::View StoreResearchToy::BuildView(Node& node) {
   Node& body = node.AddChild("body");
   Image& back = AddImage(body, "box_back", "", {0, 10}, kBoxSize);
   Image& picture = AddImage(body, "picture", "", {0, 6}, kPictureSize);
-  Node& badge = AddBox(body, "badge", {72, -56}, {66, 66}, {theme::kSky.base, theme::kFullyRound, theme::kInk, 5, theme::kSky.shade, 8}).node;
+  Node& badge = AddBox(body, "badge", {72, -56}, {66, 66},
+                       {theme::kSky.base, theme::kFullyRound, theme::kInk, 5, theme::kSky.shade, 8})
+                    .node;
   Text& level = AddText(badge, "toy_level", {0, 1}, {60, 56}, theme::kBadgeText);
   return {body, back, picture, badge, level, AddImage(body, "box_front", "", {0, 10}, kBoxSize)};
 }

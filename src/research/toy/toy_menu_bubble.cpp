@@ -29,7 +29,9 @@ constexpr Entry kInfo{ToyMenuAction::Info, "toy_info", "icons/collection", TextI
 ToyMenuBubble::ToyMenuBubble(Node& node, Ui& ui, Node& toy, bool inTown)
     : Component(node),
       toy(toy),
-      bubble(AddBox(node, "bubble", {0, kTailHeight + kBubbleSize.y / 2}, kBubbleSize, theme::kSlot.Rounded(56).Filled(theme::kWhite)).node),
+      bubble(AddBox(node, "bubble", {0, kTailHeight + kBubbleSize.y / 2}, kBubbleSize,
+                    theme::kSlot.Rounded(56).Filled(theme::kWhite))
+                 .node),
       lastPress(node.world.input.CurrentTouch().start) {
   node.position = node.Parent()->ToLocal(toy.WorldPosition()) + Vec2{0, kAboveToy};
   const float farthest = (kCanvasSize.x - kBubbleSize.x) / 2 - kScreenMargin;

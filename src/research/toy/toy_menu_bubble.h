@@ -6,7 +6,8 @@ namespace quillmart {
 
 enum class ToyMenuAction { ToTown, Remove, Info, ToBoard };
 
-/// The three buttons over a tapped toy. It shields only itself: a touch elsewhere dismisses it and still counts.
+/// The three buttons over a tapped toy. It shields only itself: a touch elsewhere dismisses it and still
+/// counts.
 class ToyMenuBubble : public Component {
  public:
   ToyMenuBubble(Node& node, Ui& ui, Node& toy, bool inTown);

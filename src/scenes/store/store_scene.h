@@ -40,6 +40,8 @@ class StoreScene : public Component {
   class DailyClosingPopup* closingPopup = nullptr;
 
   // Made by AddResearch: the board, toy town, the collection book and the buffs.
+  class ResearchToyPositionManager* board = nullptr;
+  class ResearchToyKeepSlot* keepSlot = nullptr;
 
   // Made by AddStoreFloor: sell slots, customers, the showcase, orders and fever.
   class StoreController* storeController = nullptr;
