@@ -12,6 +12,7 @@ void DebugPlayerManager::Load() {
   if (!data.questType.empty() && data.questData.empty()) quests.MakeQuestData();
   if (data.leaveProfitValue.empty()) idleProfit.CalcLeaveProfit();
   clock.CheckDate();
+  clock.ticked.Connect(*this, [this] { playTime.FollowClock(); });
   loaded.Emit();
 }
 

@@ -1,11 +1,28 @@
+#include "mascot/story/cartoon_manager.h"
 #include "scenes/game.h"
 #include "scenes/scene_builders.h"
+#include "shell/social/facebook_login_button.h"
+#include "shell/title/title_scene_logic.h"
 
 namespace quillmart {
 
-void BuildTitleScene(Node&, Game& game) {
-  if (!game.preferences.GetString("systemLanguage").empty()) return;
-  game.preferences.SetString("systemLanguage", game.options.deviceIsKorean ? "Korean" : "English");
+void BuildTitleScene(Node& scene, Game& game) {
+  TitleSceneLogic::Device device{
+      .preferences = game.preferences,
+      .isKorean = game.options.deviceIsKorean,
+      .signIn = [&game](Action action) { game.platform.gameService.SignIn(std::move(action)); },
+      .openTermsPage = [&game] { return game.options.openWebPage(game.options.settings.termsPageURL); },
+  };
+  auto& title = scene.Add<TitleSceneLogic>(game.ui, game.tables, game.player, std::move(device));
+
+  title.view.tapScreenImage.node.AddChild("social_login", FromTopLeft({720, 2310}), {760, 150})
+      .Add<FacebookLoginButton>(game.ui, game.player, game.platform.social)
+      .newGameWanted.Connect(title, [&title] { title.NewGame(); });
+
+  auto& comic = title.view.comic.Add<CartoonManager>(game.ui);
+  title.cartoonWanted.Connect(comic, [&comic] { comic.Show(1); });
+  comic.finished.Connect(title, [&title] { title.storeNamePopup.CustomShow(); });
+  comic.mainSceneWanted.Connect(title, [&title] { title.StartMainScene(); });
 }
 
 }  // namespace quillmart

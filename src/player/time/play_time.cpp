@@ -28,6 +28,18 @@ void PlayTime::SaveLastTime() {
   save.Save(data.lastGamePlayTime);
 }
 
+void PlayTime::FollowClock() {
+  if (!player.clock.InvokeValue() || (std::exchange(returned, true) && !settled)) return;
+  std::ranges::fill(data.currentGamePlayTime, player.clock.GetCurrentTime());
+  save.Save(data.currentGamePlayTime);
+  if (settled) save.Set(data.lastGamePlayTime, data.currentGamePlayTime);
+}
+
+void PlayTime::SettleTimeAway() {
+  settled = true;
+  FollowClock();
+}
+
 std::chrono::seconds PlayTime::TimeAway() const {
   if (!HasStamps()) return 0s;
   const int building = player.countries.GetBuildingIDForIndex();

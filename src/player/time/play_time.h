@@ -18,6 +18,12 @@ class PlayTime : public Family {
   /// Brings the present building's last stamp up to its current one.
   void SaveLastTime();
 
+  /// Runs every second. Its first run marks the player's return with the current stamps; they stay there
+  /// until the time away has been settled, and from then on all stamps follow the clock.
+  void FollowClock();
+  /// The time away has been paid for, or has earned nothing.
+  void SettleTimeAway();
+
   /// From the present building's last stamp to its current one; never negative.
   std::chrono::seconds TimeAway() const;
 
@@ -25,6 +31,8 @@ class PlayTime : public Family {
   bool HasStamps() const;
 
   Job retry;
+  bool returned = false;
+  bool settled = false;
 };
 
 }  // namespace quillmart

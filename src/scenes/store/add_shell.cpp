@@ -1,5 +1,6 @@
 #include "scenes/store/store_scene.h"
 #include "shell/day/daily_closing_popup.h"
+#include "shell/day/offline_reward_popup.h"
 #include "shell/day/world_timer.h"
 #include "shell/main_scene/main_scene_logic.h"
 #include "shell/main_scene/scroll_contor.h"
@@ -19,6 +20,8 @@ void StoreScene::AddShell() {
   closingPopup = &layout.popups.AddChild("closing_popup").Add<DailyClosingPopup>(ui, player);
   worldTimer =
       &layout.hints.AddChild("world_timer").Add<WorldTimer>(ui, player, topBar->view.clock, *closingPopup);
+  layout.popups.AddChild("offline_reward_popup")
+      .Add<OfflineRewardPopup>(ui, player, game.platform.ads, *rewardIcons);
 
   floorScroll = &layout.shopFloors.AddChild("floor_scroll", {0, 0}, kCanvasSize).Add<ScrollContor>(ui);
   menus = &layout.menus.AddChild("main_menus").Add<MainMenus>(ui, topBar->view.topMenuList);

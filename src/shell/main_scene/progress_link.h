@@ -5,6 +5,9 @@
 
 namespace quillmart {
 
+/// The record's `tutorialStep` once the tutorial is finished.
+constexpr int kTutorialSteps = 15;
+
 /// How the store scene's features tell the tutorial and the quest what the player has done, without
 /// knowing either. The tutorial's current step is in the player record.
 struct ProgressLink {

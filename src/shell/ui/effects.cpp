@@ -65,6 +65,15 @@ Node& AddPointer(Node& parent, Vec2 at) {
   return pointer;
 }
 
+Routine FadeInSteps(Node* node, float alpha) {
+  constexpr float kStep = 0.05f;
+  while (std::abs(alpha - node->alpha) > kStep / 2) {
+    node->alpha = std::clamp(node->alpha + (alpha > node->alpha ? kStep : -kStep), 0.f, 1.f);
+    co_await Wait(0.01s);
+  }
+  node->alpha = alpha;
+}
+
 void Pop(Node& node) {
   tween::Scale(node, 1.2f, 0.08s).Eased(Ease::OutQuad);
   tween::Scale(node, 1, 0.12s).Delayed(0.08s);

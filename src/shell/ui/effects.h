@@ -35,5 +35,7 @@ Node& AddRays(Node& parent, Vec2 at, float side);
 Node& AddPointer(Node& parent, Vec2 at);
 /// Swells the node for a moment, and leaves it at scale 1.
 void Pop(Node& node);
+/// Fades a picture of a story in or out, a twentieth at a time.
+Routine FadeInSteps(Node* node, float alpha);
 
 }  // namespace quillmart
