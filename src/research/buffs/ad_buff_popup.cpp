@@ -17,7 +17,8 @@ ADBuffPopup::ADBuffPopup(Node& node, Ui& ui, AdManager& ads, BuffTimer& revenue,
     : PopupController(node, ui, {.title = kTitle, .size = {1240, 1300}}),
       ads(ads),
       group(node.Add<ToggleGroup>()),
-      watchButton(AddButton(ui, body, "buff_watch", {0, -480}, {620, 160}, {theme::kCoral, texts::kWatchVideo, "icons/video"})) {
+      watchButton(AddButton(ui, body, "buff_watch", {0, -480}, {620, 160},
+                            {theme::kCoral, texts::kWatchVideo, "icons/video"})) {
   AddLabel(ui, body, "note", kNote, {0, 460}, {1080, 100}, theme::kBody);
   AddCard(revenue, -280);
   AddCard(speed, 280);
@@ -34,14 +35,17 @@ void ADBuffPopup::AddCard(BuffTimer& timer, float x) {
   Node& picker = card.AddChild(fmt::format("pick_{}", kind.name), {0, 0}, kCardSize);
   AddBox(picker, "ring", kStatePlace, {110, 110}, theme::kSlot.Rounded(theme::kFullyRound));
   Node& mark = AddBox(picker, "mark", {0, 0}, kCardSize, theme::kSelection).node;
-  AddIcon(AddBox(mark, "tick", kStatePlace, {110, 110}, theme::Tile(theme::kCoral, theme::kFullyRound)).node, "icons/check", {0, 4}, 80);
+  AddIcon(AddBox(mark, "tick", kStatePlace, {110, 110}, theme::Tile(theme::kCoral, theme::kFullyRound)).node,
+          "icons/check", {0, 4}, 80);
   Toggle& toggle = picker.Add<Toggle>(mark);
   group.Add(toggle);
   toggle.tapped.Connect(*this, [this] { ui.effects.PlaySound(EffectType::ButtonEffect1); });
 
   Node& timeView = AddBox(card, "time_view", kStatePlace, {440, 140}, {theme::kSun.highlight, 32}).node;
   AddLabel(ui, timeView, "caption", kTimeLeft, {0, 38}, {400, 48}, theme::kNote);
-  choices.push_back({timer, toggle, timeView, AddText(timeView, fmt::format("{}_time_left", kind.name), {0, -24}, {400, 76}, theme::kHeading)});
+  choices.push_back(
+      {timer, toggle, timeView,
+       AddText(timeView, fmt::format("{}_time_left", kind.name), {0, -24}, {400, 76}, theme::kHeading)});
   timer.ticked.Connect(*this, [this] {
     if (IsShown()) SetUI();
   });

@@ -2,7 +2,8 @@
 
 namespace quillmart {
 
-BuffTimer::BuffTimer(Node& node, DebugPlayerManager& player, const BuffKind& kind) : Component(node), kind(kind), player(player) {
+BuffTimer::BuffTimer(Node& node, DebugPlayerManager& player, const BuffKind& kind)
+    : Component(node), kind(kind), player(player) {
   if (IsRunning()) SetTimer();
 }
 
@@ -37,7 +38,8 @@ BuffButton::BuffButton(Node& node, Ui& ui, BuffTimer& timer, bool captioned)
       button(node.Add<FaceButton>(ui, ButtonLook{.tone = theme::kCream, .icon = timer.kind.icon})),
       timer(timer),
       caption(captioned ? ui.dt.GetMtext(timer.kind.caption) : ""),
-      timeText(AddText(node, "time", {0, 6 - node.size.y / 2}, {node.size.x * (captioned ? 1.25f : 1.12f), 50}, theme::kBadgeText.Sized(40))) {
+      timeText(AddText(node, "time", {0, 6 - node.size.y / 2},
+                       {node.size.x * (captioned ? 1.25f : 1.12f), 50}, theme::kBadgeText.Sized(40))) {
   timer.ticked.Connect(*this, [this] { Redraw(); });
   Redraw();
 }

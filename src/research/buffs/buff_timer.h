@@ -15,10 +15,22 @@ struct BuffKind {
   int shownStep;  ///< The seconds are shown rounded down to this.
 };
 
-inline constexpr BuffKind kRevenueBuff{"revenue", "icons/revenue_buff", TextId{103086}, TextId{103082}, TextId{103083},
-                                       &PlayerData::revenueDoubleBuffTime, &Offers::AddTimeAdRevenueDoubleBuff, 1};
-inline constexpr BuffKind kResearchSpeedBuff{"speed", "icons/speed_buff", TextId{103087}, TextId{103084}, TextId{103085},
-                                             &PlayerData::researchSpeedBuffTime, &Offers::AddTimeAdResearchSpeedBuff, 10};
+inline constexpr BuffKind kRevenueBuff{"revenue",
+                                       "icons/revenue_buff",
+                                       TextId{103086},
+                                       TextId{103082},
+                                       TextId{103083},
+                                       &PlayerData::revenueDoubleBuffTime,
+                                       &Offers::AddTimeAdRevenueDoubleBuff,
+                                       1};
+inline constexpr BuffKind kResearchSpeedBuff{"speed",
+                                             "icons/speed_buff",
+                                             TextId{103087},
+                                             TextId{103084},
+                                             TextId{103085},
+                                             &PlayerData::researchSpeedBuffTime,
+                                             &Offers::AddTimeAdResearchSpeedBuff,
+                                             10};
 
 /// Counts one buff down in the record, from what was saved, for as long as its scene lasts.
 class BuffTimer : public Component {

@@ -25,8 +25,12 @@ const Counter kCounters[] = {
 
 }  // namespace
 
-CollectStateUI::CollectStateUI(Node& node, DebugPlayerManager& player, std::string icon, std::vector<int> types)
-    : Component(node), player(player), types(std::move(types)), collectCountText(AddPill(node, "count", std::move(icon), {0, 0}, node.size).text) {
+CollectStateUI::CollectStateUI(Node& node, DebugPlayerManager& player, std::string icon,
+                               std::vector<int> types)
+    : Component(node),
+      player(player),
+      types(std::move(types)),
+      collectCountText(AddPill(node, "count", std::move(icon), {0, 0}, node.size).text) {
   collectCountText.style = theme::kLabel;
 }
 
@@ -41,13 +45,16 @@ void CollectStateUI::Reload() {
 
 CollectSceneLogic::CollectSceneLogic(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress)
     : Component(node),
-      informationBoard(node.AddChild("toy_card", FromTopLeft({720, 800})).Add<CollectionInforBoard>(ui, player, progress)),
-      toyCollectionScrollView(node.AddChild("collection_list", FromTopLeft({720, 1975}), {1210, 930}).Add<ScrollView_H>(kCellSize, Vec2{14, 14}, kRows)) {
+      informationBoard(
+          node.AddChild("toy_card", FromTopLeft({720, 800})).Add<CollectionInforBoard>(ui, player, progress)),
+      toyCollectionScrollView(node.AddChild("collection_list", FromTopLeft({720, 1975}), {1210, 930})
+                                  .Add<ScrollView_H>(kCellSize, Vec2{14, 14}, kRows)) {
   AddBackdrop(node, "collection/backdrop").node.SendToBack();
   AddRibbon(ui, node, kTitle, FromTopLeft({720, 175}), 1000);
   Vec2 place = FromTopLeft({270, 1440});
   for (const Counter& counter : kCounters) {
-    counters.push_back(&node.AddChild(counter.name, place, {280, 84}).Add<CollectStateUI>(player, counter.icon, counter.types));
+    counters.push_back(&node.AddChild(counter.name, place, {280, 84})
+                            .Add<CollectStateUI>(player, counter.icon, counter.types));
     place.x += 304;
   }
   PrepareUI(ui, player);
@@ -57,8 +64,10 @@ CollectSceneLogic::CollectSceneLogic(Node& node, Ui& ui, DebugPlayerManager& pla
 
 void CollectSceneLogic::PrepareUI(Ui& ui, DebugPlayerManager& player) {
   for (const DtToy& toy : ui.dt.tables.dicToy) {
-    auto& cell = toyCollectionScrollView.AddSlot(fmt::format("book_toy_{}", toy.Id)).Add<CollectionSlot>(ui, player, toy);
-    cell.button.tapped.Connect(*this, [this, &cell] { informationBoard.SetBoardData(cell.GetDtToy().Id, &cell); });
+    auto& cell = toyCollectionScrollView.AddSlot(fmt::format("book_toy_{}", toy.Id))
+                     .Add<CollectionSlot>(ui, player, toy);
+    cell.button.tapped.Connect(*this,
+                               [this, &cell] { informationBoard.SetBoardData(cell.GetDtToy().Id, &cell); });
     cells.push_back(&cell);
   }
 }

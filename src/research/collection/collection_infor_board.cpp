@@ -19,7 +19,8 @@ void ShowGlow(Node& glow, bool on) {
 
 }  // namespace
 
-CollectionInforBoard::CollectionInforBoard(Node& node, Ui& ui, DebugPlayerManager& player, ProgressLink& progress)
+CollectionInforBoard::CollectionInforBoard(Node& node, Ui& ui, DebugPlayerManager& player,
+                                           ProgressLink& progress)
     : Component(node), ui(ui), player(player), progress(progress), view(BuildView(node, ui)) {
   view.upgradeButton.tapped.Connect(*this, [this] { Upgrade(); });
 }
@@ -52,7 +53,8 @@ void CollectionInforBoard::ShowFigures(const DtToyData& level, const DtToyData& 
     figure.next.text = textOf(next);
   };
   const DTHandler& dt = ui.dt;
-  show(view.leaveRevenuePriceText, [&](auto& row) { return dt.GetGoldPriceText(row.RevenuPrice, row.RevenuPriceUnit); });
+  show(view.leaveRevenuePriceText,
+       [&](auto& row) { return dt.GetGoldPriceText(row.RevenuPrice, row.RevenuPriceUnit); });
   show(view.sellPriceText, [&](auto& row) { return dt.GetGoldPriceText(row.sellPrice, row.sellPriceUnit); });
   show(view.awarenessText, [](auto& row) { return std::to_string(row.DecoPoint); });
   show(view.taskValueText, [](auto& row) { return std::to_string(row.ConsumeOil); });
@@ -76,7 +78,12 @@ void CollectionInforBoard::Upgrade() {
   Node& picture = view.toySmallImage.node;
   Pop(picture);
   Emit(*picture.Parent(), picture.position,
-       {.sprites = {"icons/star", "icons/upgrade"}, .count = 14, .size = 96, .reach = 330, .fall = -120, .length = 1s});
+       {.sprites = {"icons/star", "icons/upgrade"},
+        .count = 14,
+        .size = 96,
+        .reach = 330,
+        .fall = -120,
+        .length = 1s});
 }
 
 }  // namespace quillmart

@@ -31,7 +31,8 @@ class CollectionInforBoard : public Component {
     Button& upgradeButton;
   };
   static View BuildView(Node& node, Ui& ui);
-  static Figure AddFigure(Node& node, Ui& ui, int row, const std::string& name, std::string icon, TextId caption);
+  static Figure AddFigure(Node& node, Ui& ui, int row, const std::string& name, std::string icon,
+                          TextId caption);
 
   void ShowFigures(const DtToyData& level, const DtToyData& next);
   void ShowProgress(const DtToyData& level, int copies);

@@ -13,19 +13,25 @@ constexpr Vec2 kButtonSize{430, 150};
 
 }  // namespace
 
-CollectionInforBoard::Figure CollectionInforBoard::AddFigure(Node& node, Ui& ui, int row, const std::string& name, std::string icon, TextId caption) {
+CollectionInforBoard::Figure CollectionInforBoard::AddFigure(Node& node, Ui& ui, int row,
+                                                             const std::string& name, std::string icon,
+                                                             TextId caption) {
   const float y = kFirstRowY - kRowPitch * row;
   AddBox(node, "stripe", {215, y}, {750, 78}, {theme::kWhite, 24, theme::kCream.shade, 4});
   AddIcon(node, std::move(icon), {-118, y}, 60);
   AddLabel(ui, node, "caption", caption, {28, y}, {216, 56}, theme::kSmall.Aligned(Align::Left));
   AddIcon(node, "icons/upgrade", {(kNowX + kNextX) / 2, y}, 40).node.rotation = -90;
-  return {AddText(node, name, {kNowX, y}, {190, 56}), AddText(node, name + "_next", {kNextX, y}, {190, 56}, theme::kLabel.Colored(theme::kGood))};
+  return {AddText(node, name, {kNowX, y}, {190, 56}),
+          AddText(node, name + "_next", {kNextX, y}, {190, 56}, theme::kLabel.Colored(theme::kGood))};
 }
 
 CollectionInforBoard::View CollectionInforBoard::BuildView(Node& node, Ui& ui) {
-  Node& portrait = AddBox(node, "portrait", kPortraitPlace, {410, 560}, theme::kSlot.Filled(theme::kSky.highlight)).node;
+  Node& portrait =
+      AddBox(node, "portrait", kPortraitPlace, {410, 560}, theme::kSlot.Filled(theme::kSky.highlight)).node;
   Image& picture = AddImage(portrait, "card_picture", "", {0, 10}, {370, 370});
-  Node& plate = AddBox(portrait, "level_plate", {0, -280}, {260, 90}, theme::Tile(theme::kCoral, theme::kFullyRound)).node;
+  Node& plate =
+      AddBox(portrait, "level_plate", {0, -280}, {260, 90}, theme::Tile(theme::kCoral, theme::kFullyRound))
+          .node;
   const TextStyle column = theme::kSmall.Colored(theme::kSoftInk);
   AddLabel(ui, node, "now", TextId{103067}, {kNowX, 145}, {190, 50}, column);
   AddLabel(ui, node, "next", TextId{103068}, {kNextX, 145}, {190, 50}, column);
@@ -43,8 +49,10 @@ CollectionInforBoard::View CollectionInforBoard::BuildView(Node& node, Ui& ui) {
       .taskValueText = AddFigure(node, ui, 3, "card_workload", "icons/gear", TextId{103064}),
       .cardCountSlider = bar,
       .collectExpPercent = AddText(bar.node, "card_percent", {0, 2}, {300, 60}),
-      .upgradeEffectCG = AddBox(node, "level_up_glow", kButtonPlace, kButtonSize + 36.f, {theme::kSun.base, 72}).node,
-      .upgradeButton = AddButton(ui, node, "toy_level_up", kButtonPlace, kButtonSize, {.label = TextId{103065}}),
+      .upgradeEffectCG =
+          AddBox(node, "level_up_glow", kButtonPlace, kButtonSize + 36.f, {theme::kSun.base, 72}).node,
+      .upgradeButton =
+          AddButton(ui, node, "toy_level_up", kButtonPlace, kButtonSize, {.label = TextId{103065}}),
   };
 }
 

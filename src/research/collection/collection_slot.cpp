@@ -29,7 +29,9 @@ void CollectionSlot::UpdateSlot() {
   slotImage.tint = collectFlag ? theme::kWhite : theme::kSilhouette;
   slotImage.node.alpha = collectFlag ? 1 : kSilhouetteAlpha;
   blockImage.SetActive(!collectFlag);
-  upgradeAlarmImage.SetActive(collectFlag && HasCopiesToLevelUp(collection.LevelData(dtToy.Id), collection.GetCollectToyCountByToyID(dtToy.Id)));
+  upgradeAlarmImage.SetActive(
+      collectFlag &&
+      HasCopiesToLevelUp(collection.LevelData(dtToy.Id), collection.GetCollectToyCountByToyID(dtToy.Id)));
 }
 
 }  // namespace quillmart

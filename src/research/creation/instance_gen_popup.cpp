@@ -25,7 +25,8 @@ InstanceGenPopup::InstanceGenPopup(Node& node, Ui& ui, DebugPlayerManager& playe
       bigImage(AddToyCard(body)),
       rarityImage(AddImage(body, "rarity", "", {-215, 385}, {116, 116})),
       nameText(AddText(body, "toy_name", {0, -100}, {900, 90}, theme::kHeading)),
-      adButton(AddButton(ui, body, "create_for_video", kButtonPlace, kButtonSize, {theme::kSun, texts::kWatchVideo, "icons/video"})),
+      adButton(AddButton(ui, body, "create_for_video", kButtonPlace, kButtonSize,
+                         {theme::kSun, texts::kWatchVideo, "icons/video"})),
       chocoButton(AddButton(ui, body, "create_for_chocolate", kButtonPlace, {400, kButtonSize.y},
                             {theme::kCoral, std::to_string(kChocoPrice), "icons/chocolate"})) {
   AddLabel(ui, body, "question", kQuestion, {0, -220}, {940, 120}, theme::kBody);

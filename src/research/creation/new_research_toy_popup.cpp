@@ -36,12 +36,14 @@ NewResearchToyPopup::NewResearchToyPopup(Node& node, Ui& ui, ProgressLink& progr
       lineText(AddText(body, "new_toy_line", {0, -5}, {1040, 110}, theme::kNote.Sized(44))),
       arrowImage(body.AddChild("new_toy_marker", {0, 0}, {176, 176})) {
   BuildChart();
-  AddButton(ui, body, "new_toy_close", {0, -635}, {480, 160}, {.label = kLovely}).tapped.Connect(*this, [this] { HideCustom(); });
+  AddButton(ui, body, "new_toy_close", {0, -635}, {480, 160}, {.label = kLovely})
+      .tapped.Connect(*this, [this] { HideCustom(); });
 }
 
 void NewResearchToyPopup::BuildChart() {
   for (int index = 0; index <= kLevels; ++index) {
-    Node& tile = AddBox(body, fmt::format("chart_{}", index + 1), ChartPlace(index), {168, 168}, theme::kCard).node;
+    Node& tile =
+        AddBox(body, fmt::format("chart_{}", index + 1), ChartPlace(index), {168, 168}, theme::kCard).node;
     if (index < kLevels) {
       toyImageList.push_back(&AddImage(tile, "picture", ui.ToySprite(index + 1), {0, 4}, {140, 140}));
     } else {
@@ -61,7 +63,8 @@ void NewResearchToyPopup::Show(const DtToy& toy) {
   Appear();
   ui.effects.PlaySound(EffectType::NewToy);
   if (toy.Id <= kLevels) {
-    for (int index = 0; index < kLevels; ++index) toyImageList[index]->tint = index < toy.Id ? theme::kWhite : theme::kSilhouette;
+    for (int index = 0; index < kLevels; ++index)
+      toyImageList[index]->tint = index < toy.Id ? theme::kWhite : theme::kSilhouette;
   }
   arrowImage.position = ChartPlace(std::min(toy.Id - 1, kLevels));
   smallSlotImage.sprite = ui.ToySprite(toy.Id);

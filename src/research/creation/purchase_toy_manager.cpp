@@ -16,7 +16,9 @@ constexpr Vec2 kFirstSlot{-548, 130};
 constexpr Vec2 kSlotPitch{274, -266};
 
 Node& AddDrawer(Node& parent, Ui& ui) {
-  Node& drawer = AddBox(parent, "instant_drawer", {0, kShutY}, kDrawerSize, {theme::kMint.highlight, 56, theme::kInk, 8}).node;
+  Node& drawer =
+      AddBox(parent, "instant_drawer", {0, kShutY}, kDrawerSize, {theme::kMint.highlight, 56, theme::kInk, 8})
+          .node;
   drawer.Add<Touchable>();
   AddIcon(drawer, "icons/wand", {-625, 305}, 80);
   AddLabel(ui, drawer, "heading", kHeading, {-50, 302}, {1040, 64}, theme::kLabel.Aligned(Align::Left));
@@ -26,16 +28,20 @@ Node& AddDrawer(Node& parent, Ui& ui) {
 
 }  // namespace
 
-PurchaseToyManager::PurchaseToyManager(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board, InstanceGenPopup& popup)
+PurchaseToyManager::PurchaseToyManager(Node& node, Ui& ui, DebugPlayerManager& player,
+                                       ResearchToyPositionManager& board, InstanceGenPopup& popup)
     : Component(node), drawer(AddDrawer(node, ui)) {
-  FaceButton& opener = AddButton(ui, node, "instant_button", FromTopLeft({260, 2420}), {410, 190}, {theme::kMint, kInstant, "icons/wand"});
+  FaceButton& opener = AddButton(ui, node, "instant_button", FromTopLeft({260, 2420}), {410, 190},
+                                 {theme::kMint, kInstant, "icons/wand"});
   opener.node.SendToBack();
   opener.tapped.Connect(*this, [this] { Slide(true); });
-  AddIconButton(ui, drawer, "instant_close", "icons/arrow_down", {610, 335}, theme::kSky, 124).tapped.Connect(*this, [this] { Slide(false); });
+  AddIconButton(ui, drawer, "instant_close", "icons/arrow_down", {610, 335}, theme::kSky, 124)
+      .tapped.Connect(*this, [this] { Slide(false); });
 
   for (int index = 0; index < ToyCollection::kTopResearchToy; ++index) {
     const Vec2 place = kFirstSlot + kSlotPitch * Vec2{index % kColumns, index / kColumns};
-    drawer.AddChild(fmt::format("instant_{}", index + 1), place, kSlotSize).Add<ToyCreateSlot>(ui, player, board, popup, index + 1);
+    drawer.AddChild(fmt::format("instant_{}", index + 1), place, kSlotSize)
+        .Add<ToyCreateSlot>(ui, player, board, popup, index + 1);
   }
 }
 

@@ -9,7 +9,8 @@ namespace quillmart {
 class PurchaseToyManager : public Component {
  public:
   /// The node's origin is the middle of the canvas.
-  PurchaseToyManager(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board, InstanceGenPopup& popup);
+  PurchaseToyManager(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board,
+                     InstanceGenPopup& popup);
 
  private:
   void Slide(bool open);

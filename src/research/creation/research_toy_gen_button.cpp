@@ -14,11 +14,19 @@ constexpr int kFirstChargingStep = 2;
 
 }  // namespace
 
-ResearchToyGenButton::ResearchToyGenButton(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board,
-                                           ProgressLink& progress, AdManager& ads, bool sceneHasTutorial)
-    : Component(node), ui(ui), player(player), board(board), progress(progress), sceneHasTutorial(sceneHasTutorial), view(BuildView(node, ui)) {
+ResearchToyGenButton::ResearchToyGenButton(Node& node, Ui& ui, DebugPlayerManager& player,
+                                           ResearchToyPositionManager& board, ProgressLink& progress,
+                                           AdManager& ads, bool sceneHasTutorial)
+    : Component(node),
+      ui(ui),
+      player(player),
+      board(board),
+      progress(progress),
+      sceneHasTutorial(sceneHasTutorial),
+      view(BuildView(node, ui)) {
   view.button.tapped.Connect(*this, [this] { TouchResearch(); });
-  view.toyGetAdButton.tapped.Connect(*this, [this, &ads] { ads.ShowRewardedAd(Guard([this] { AdCharge(); })); });
+  view.toyGetAdButton.tapped.Connect(*this,
+                                     [this, &ads] { ads.ShowRewardedAd(Guard([this] { AdCharge(); })); });
   ShowCharges();
   ShowMeter();
   StartChargeResearch();
@@ -41,7 +49,8 @@ Routine ResearchToyGenButton::Run() {
 
 void ResearchToyGenButton::Charge() {
   const int chargeCount = player.data.chargeCount;
-  if (chargeCount <= chargeLimit) chargeState += player.data.researchSpeedBuffTime > 0 ? kBuffedGainPerStep : kGainPerStep;
+  if (chargeCount <= chargeLimit)
+    chargeState += player.data.researchSpeedBuffTime > 0 ? kBuffedGainPerStep : kGainPerStep;
   chargeState = std::min(chargeState, chargeTotalTime);
   if (chargeState == chargeTotalTime && chargeCount < chargeLimit) {
     chargeState = 0;

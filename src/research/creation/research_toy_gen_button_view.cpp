@@ -33,7 +33,8 @@ ResearchToyGenButton::View ResearchToyGenButton::BuildView(Node& node, Ui& ui) {
   Node& counter = AddBox(node, "charges", {0, -142}, {172, 72}, theme::kPill.Filled(theme::kCream.base)).node;
   Text& count = AddText(counter, "charge_count", {0, 2}, {140, 60}, theme::kAmount);
 
-  FaceButton& refill = AddIconButton(ui, node, "research_refill", "icons/video", {258, -72}, theme::kSun, 124);
+  FaceButton& refill =
+      AddIconButton(ui, node, "research_refill", "icons/video", {258, -72}, theme::kSun, 124);
   AddLabel(ui, refill.node, "caption", kRefill, {0, -62}, {136, 48}, theme::kBadgeText.Sized(38));
   return {std::move(segments), button, mask, count, refill};
 }
@@ -49,7 +50,8 @@ void ResearchToyGenButton::ShowCharges() {
   const int count = player.data.chargeCount;
   view.researchText.text = fmt::format("{0}/{1}", count, chargeLimit);
   for (int index = 0; index < chargeLimit; ++index) {
-    view.segments[index]->sprite = index < count ? "props/research_ring_segment" : "props/research_ring_segment_empty";
+    view.segments[index]->sprite =
+        index < count ? "props/research_ring_segment" : "props/research_ring_segment_empty";
   }
 }
 

@@ -9,7 +9,8 @@ constexpr float kUncollectedAlpha = 0.2f;
 
 }  // namespace
 
-ToyCreateSlot::ToyCreateSlot(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board, InstanceGenPopup& popup, int ID)
+ToyCreateSlot::ToyCreateSlot(Node& node, Ui& ui, DebugPlayerManager& player,
+                             ResearchToyPositionManager& board, InstanceGenPopup& popup, int ID)
     : Component(node),
       ui(ui),
       player(player),
@@ -51,7 +52,8 @@ void ToyCreateSlot::SetData() {
     tag.style.fill = fill;
   };
   if (state == State::Gold) {
-    showPrice("icons/coin", ui.dt.GetGoldPriceText(GoldPrice().value, GoldPrice().unit), theme::kSun.highlight);
+    showPrice("icons/coin", ui.dt.GetGoldPriceText(GoldPrice().value, GoldPrice().unit),
+              theme::kSun.highlight);
   } else if (state == State::Choco) {
     showPrice("icons/chocolate", std::to_string(InstanceGenPopup::kChocoPrice), theme::kWhite);
   } else {
@@ -61,7 +63,8 @@ void ToyCreateSlot::SetData() {
 
 void ToyCreateSlot::TouchSlot() {
   const State state = GetState();
-  if (state != State::Gold) return popup.CustomShow(ui.dt.tables.dicToy.At(ID), state == State::AD, [this] { return CreateToy(); });
+  if (state != State::Gold)
+    return popup.CustomShow(ui.dt.tables.dicToy.At(ID), state == State::AD, [this] { return CreateToy(); });
   const auto [value, unit] = GoldPrice();
   if (player.wallet.CompareGold(value, unit) && CreateToy()) player.wallet.ConsumeGold(value, unit);
 }

@@ -8,7 +8,8 @@ namespace quillmart {
 /// Makes one research level at once. What it asks for depends on how many copies the player has collected.
 class ToyCreateSlot : public Component {
  public:
-  ToyCreateSlot(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board, InstanceGenPopup& popup, int ID);
+  ToyCreateSlot(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToyPositionManager& board,
+                InstanceGenPopup& popup, int ID);
 
  private:
   enum class State { NoCollect, AD, Gold, Choco };

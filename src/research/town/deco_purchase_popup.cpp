@@ -65,16 +65,18 @@ void DecoPruchaseSlot::TouchPurchase() {
   purchased.Emit();
 }
 
-DecoPurchasePopup::DecoPurchasePopup(Node& node, Ui& ui, DebugPlayerManager& player)
+DecoPurchasePopup::DecoPurchasePopup(Node& node, Ui& ui, DebugPlayerManager& player,
+                                     ResearchToySceneLogic& town)
     : PopupController(node, ui, {.title = kTitle, .size = {1320, 1900}}) {
+  town.shopWanted.Connect(*this, [this] { Show(); });
   AddLabel(ui, body, "note", kNote, {0, 775}, {1140, 110}, theme::kNote);
   AddBox(body, "well", {0, -90}, {1200, 1590}, theme::kWell);
   auto& list = body.AddChild("decoration_list", {0, -90}, {1190, 1570}).Add<ScrollView_V>(Vec2{1136, 254});
   for (const DT::ToyTownDecoItem& item : ui.dt.tables.dicToyTownDecoItem) {
     Node& row = list.AddSlot(fmt::format("decoration_offer_{}", item.Index));
-    row.Add<DecoPruchaseSlot>(ui, player, item).purchased.Connect(*this, [this, &item] {
+    row.Add<DecoPruchaseSlot>(ui, player, item).purchased.Connect(*this, [this, &town, &item] {
       Hide();
-      purchased.Emit(item.Index);
+      town.ShowDecoItem(item.Index);
     });
   }
 }

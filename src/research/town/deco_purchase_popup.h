@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/debug_player_manager.h"
+#include "research/town/research_toy_scene_logic.h"
 #include "shell/ui/popup_controller.h"
 
 namespace quillmart {
@@ -24,12 +24,10 @@ class DecoPruchaseSlot : public Component {
   Text& payText;
 };
 
-/// The decoration shop.
+/// The decoration shop, which the town's button opens.
 class DecoPurchasePopup : public PopupController {
  public:
-  DecoPurchasePopup(Node& node, Ui& ui, DebugPlayerManager& player);
-
-  Signal<int> purchased;  ///< With the item's index, once the popup has closed.
+  DecoPurchasePopup(Node& node, Ui& ui, DebugPlayerManager& player, ResearchToySceneLogic& town);
 };
 
 }  // namespace quillmart

@@ -19,6 +19,7 @@ constexpr TextId kSceneTitle{100020};
 
 constexpr Page kPages[] = {
     {"widgets", TextId{100021}, "icons/wrench", BuildWidgetsPage},
+    {"storage_boxes_page", TextId{103090}, "icons/box", BuildStorageBoxesPage},
     {"effects_page", TextId{107510}, "icons/star", BuildEffectsPage},
     {"quick_save_page", TextId{107500}, "icons/cloud_save", BuildQuickSavePage},
 };

@@ -8,6 +8,7 @@ class Game;
 class Node;
 
 void BuildWidgetsPage(Node& page, Game& game);
+void BuildStorageBoxesPage(Node& page, Game& game);
 void BuildEffectsPage(Node& page, Game& game);
 void BuildQuickSavePage(Node& page, Game& game);
 

@@ -22,6 +22,13 @@ class StoreScene : public Component {
   void AddSideRoads();
   void AddTutorial();
 
+  // The pieces of AddResearch.
+  void AddBoard();
+  void AddToyCreation();
+  void AddToyTown();
+  void AddCollectionBook();
+  void AddBuffs();
+
   Game& game;
   Ui& ui;
   DebugPlayerManager& player;
