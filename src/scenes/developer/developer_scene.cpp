@@ -19,6 +19,10 @@ constexpr TextId kSceneTitle{100020};
 
 constexpr Page kPages[] = {
     {"widgets", TextId{100021}, "icons/wrench", BuildWidgetsPage},
+    {"order_box_page", TextId{107000}, "icons/box", BuildOrderBoxPage},
+    {"walking_queue_page", TextId{107010}, "icons/customer", BuildWalkingQueuePage},
+    {"six_place_line_page", TextId{107011}, "icons/friends", BuildSixPlaceLinePage},
+    {"shop_props_page", TextId{107020}, "icons/shop", BuildShopPropsPage},
     {"storage_boxes_page", TextId{103090}, "icons/box", BuildStorageBoxesPage},
     {"effects_page", TextId{107510}, "icons/star", BuildEffectsPage},
     {"quick_save_page", TextId{107500}, "icons/cloud_save", BuildQuickSavePage},

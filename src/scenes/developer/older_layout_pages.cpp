@@ -20,11 +20,13 @@ StoreAvatarManager& AddRoom(Node& page, Ui& ui, DebugPlayerManager& player) {
   AddBox(page, "desk", {0, -1025}, {1460, 530}, {theme::kPeach, 0, theme::kInk, 6});
 
   const StoreAvatarManager::Posts posts{{{-450, 525}, {0, 525}, {450, 525}}};
-  auto& clerks = page.AddChild("clerks").Add<StoreAvatarManager>(ui, player, Vec2{-900, 600}, posts, Vec2{296, 370});
+  auto& clerks =
+      page.AddChild("clerks").Add<StoreAvatarManager>(ui, player, Vec2{-900, 600}, posts, Vec2{296, 370});
   for (const Vec2 spot : kPlan.buySpots) {
     AddImage(page, "counter", "shop/counter", {spot.x, 385}, {400, 180});
     AddBox(page, "mat", spot + Vec2{0, 10}, {280, 80}, {theme::kCoral.highlight, theme::kFullyRound});
-    AddBox(page, "mat", spot + kPlan.buyToWait + Vec2{0, 10}, {240, 70}, {theme::kSky.highlight, theme::kFullyRound});
+    AddBox(page, "mat", spot + kPlan.buyToWait + Vec2{0, 10}, {240, 70},
+           {theme::kSky.highlight, theme::kFullyRound});
   }
   player.data.avatarCount = 1;
   clerks.InitAvatarManager();
@@ -36,7 +38,8 @@ void AddControls(Node& page, Ui& ui, const PlayerData& data, StoreAvatarManager&
                  const std::function<void(int)>& sendOff, std::function<int()> waitingCount) {
   std::vector<Button*> lines;
   for (int line = 0; line < QueuePlan::kLines; ++line) {
-    lines.push_back(&AddButton(ui, page, fmt::format("send_off_{}", line + 1), {kPlan.buySpots[line].x, -900}, {400, 150}, {.label = TextId{107012}}));
+    lines.push_back(&AddButton(ui, page, fmt::format("send_off_{}", line + 1), {kPlan.buySpots[line].x, -900},
+                               {400, 150}, {.label = TextId{107012}}));
     lines.back()->SetInteractable(line == 0);
     lines.back()->tapped.Connect(page, [=, &clerks] {
       clerks.GetAvatar(line).SetMood(ClerkMood::Laugh);
@@ -60,16 +63,18 @@ void BuildWalkingQueuePage(Node& page, Game& game) {
   StoreAvatarManager& clerks = AddRoom(page, game.ui, player);
   auto& queue = page.AddChild("queue").Add<StoreCustomerController>(game.ui, player, kPlan, clerks);
   queue.InitStoreCustomerController();
-  AddControls(page, game.ui, player.data, clerks, [&queue](int line) { queue.BuySpot(line).ExitCustomer(); },
-              [&queue] { return queue.WaitingCount(); });
+  AddControls(
+      page, game.ui, player.data, clerks, [&queue](int line) { queue.BuySpot(line).ExitCustomer(); },
+      [&queue] { return queue.WaitingCount(); });
 }
 
 void BuildSixPlaceLinePage(Node& page, Game& game) {
   DebugPlayerManager& player = AddPracticePlayer(page, game);
   StoreAvatarManager& clerks = AddRoom(page, game.ui, player);
   auto& queue = page.AddChild("queue").Add<StoreCustomerManager>(game.ui, player, kPlan);
-  AddControls(page, game.ui, player.data, clerks, [&queue](int line) { queue.Place(2 * line).ExitCustomer(); },
-              [&queue] { return queue.WaitingCount(); });
+  AddControls(
+      page, game.ui, player.data, clerks, [&queue](int line) { queue.Place(2 * line).ExitCustomer(); },
+      [&queue] { return queue.WaitingCount(); });
   AddButton(game.ui, page, "call_customer", {0, -1110}, {400, 150}, {theme::kSky, TextId{107014}})
       .tapped.Connect(queue, [&queue] { queue.EntranceCustomer(); });
 }

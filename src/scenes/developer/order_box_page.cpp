@@ -30,7 +30,8 @@ class OrderBoxPage : public Component {
       : Component(node),
         ui(ui),
         player(player),
-        slot(node.AddChild("sell_slot", {0, 695}, StoreSellSlot::kSize).Add<StoreSellSlot>(ui, player, progress, kFloor)),
+        slot(node.AddChild("sell_slot", {0, 695}, StoreSellSlot::kSize)
+                 .Add<StoreSellSlot>(ui, player, progress, kFloor)),
         board(AddBoard()) {
     slot.node.clips = true;
     slot.customerWanted.Connect(*this, [this] {
@@ -59,7 +60,8 @@ class OrderBoxPage : public Component {
     AddImage(node, "wallpaper", "shop/wallpaper", {0, -730}, {1440, 1100});
     AddBox(node, "desk", {0, 90}, {1460, 560}, {theme::kPeach, 0, theme::kInk, 6});
     Node& place = node.AddChild("research_board", {0, -730});
-    return place.Add<ResearchToyPositionManager>(node.AddChild("carried", {0, 0}, kCanvasSize), ui, player, progress);
+    return place.Add<ResearchToyPositionManager>(node.AddChild("carried", {0, 0}, kCanvasSize), ui, player,
+                                                 progress);
   }
 
   void AddControls() {
@@ -77,7 +79,8 @@ class OrderBoxPage : public Component {
 
     Trigger& veil = slot.node.Add<Trigger>(MoveToyCollector::kOffTag);
     veil.enabled = false;
-    AddCheckBox(ui, node, "ignore_toys", TextId{107007}, {465, -40}, {410, 144}).changed.Connect(veil, [&veil](bool on) { veil.enabled = on; });
+    AddCheckBox(ui, node, "ignore_toys", TextId{107007}, {465, -40}, {410, 144})
+        .changed.Connect(veil, [&veil](bool on) { veil.enabled = on; });
     board.front.BringToFront();
   }
 
@@ -118,7 +121,8 @@ class OrderBoxPage : public Component {
     if (!customer) return;
     int pieces = 0;
     for (size_t i = 0; i < customer->GetWishList().size(); ++i) {
-      for (int n = 0; n < customer->GetWishList()[i].toyCount; ++n, ++pieces) customer->bubbleHint.GetToyBubbleSlot(i).ToyAin();
+      for (int n = 0; n < customer->GetWishList()[i].toyCount; ++n, ++pieces)
+        customer->bubbleHint.GetToyBubbleSlot(i).ToyAin();
     }
     customer->StartDeliveryProduct(pieces);
   }

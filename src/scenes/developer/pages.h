@@ -8,6 +8,10 @@ class Game;
 class Node;
 
 void BuildWidgetsPage(Node& page, Game& game);
+void BuildOrderBoxPage(Node& page, Game& game);
+void BuildWalkingQueuePage(Node& page, Game& game);
+void BuildSixPlaceLinePage(Node& page, Game& game);
+void BuildShopPropsPage(Node& page, Game& game);
 void BuildStorageBoxesPage(Node& page, Game& game);
 void BuildEffectsPage(Node& page, Game& game);
 void BuildQuickSavePage(Node& page, Game& game);

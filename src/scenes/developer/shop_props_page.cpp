@@ -20,7 +20,8 @@ void AddShowcaseBox(Node& card, Game& game) {
     stand.AddChild("showcase_box", {0, 30}, {300, 300}).Add<StoreUIShowcaseBox>(game.player.data);
   };
   fill();
-  AddButton(game.ui, card, "fill_box", {260, -30}, {480, 150}, {.label = TextId{107022}}).tapped.Connect(card, fill);
+  AddButton(game.ui, card, "fill_box", {260, -30}, {480, 150}, {.label = TextId{107022}})
+      .tapped.Connect(card, fill);
 }
 
 void AddPinwheel(Node& card, Ui& ui) {
@@ -33,14 +34,17 @@ void AddPinwheel(Node& card, Ui& ui) {
 }
 
 void AddStockBoard(Node& card, Game& game) {
-  auto& board = card.AddChild("stock_board", {-300, 0}, StoreStorageBoard::kSize).Add<StoreStorageBoard>(game.ui, game.player.collection);
+  auto& board = card.AddChild("stock_board", {-300, 0}, StoreStorageBoard::kSize)
+                    .Add<StoreStorageBoard>(game.ui, game.player.collection);
   const auto showWish = [&board, &game] {
     Random& random = game.world.effectsRandom;
     board.SetFloorNum(random.Range(1, kFloorsPerBuilding + 1));
-    board.InitBoard(game.player.wishes.MakeWish(random.Range(1, ToyCollection::kTopResearchToy + 1), random.Range(1, 3), 0));
+    board.InitBoard(game.player.wishes.MakeWish(random.Range(1, ToyCollection::kTopResearchToy + 1),
+                                                random.Range(1, 3), 0));
   };
   showWish();
-  AddButton(game.ui, card, "next_wish", {260, 30}, {480, 150}, {theme::kMint, TextId{107026}}).tapped.Connect(board, showWish);
+  AddButton(game.ui, card, "next_wish", {260, 30}, {480, 150}, {theme::kMint, TextId{107026}})
+      .tapped.Connect(board, showWish);
   AddButton(game.ui, card, "clear_board", {260, -150}, {480, 150}, {theme::kSky, TextId{107027}})
       .tapped.Connect(board, [&board] { board.OffBoard(); });
 }

@@ -1,3 +1,4 @@
+#include "research/board/research_toy_keep_slot.h"
 #include "scenes/store/store_scene.h"
 #include "shell/main_scene/scroll_contor.h"
 #include "shell/top_bar/reward_icons.h"
@@ -30,10 +31,13 @@ void StoreScene::AddStoreFloor() {
   Node& flights = shop.AddChild("hand_over", FromTopLeft({720, 725}), {1440, 950});
   flights.clips = true;
   showcase = &flights.Add<ShowcaseManager>(ui, player, shelf);
+  keepSlot->toyKept.Connect(*this, [this](StoreResearchToy& toy) { showcase->AddToy(toy.Id()); });
 
   auto& feverPopup = layout.popups.AddChild("fever_popup").Add<FeverPopup>(ui, progress);
-  layout.shopFront.AddChild("fever", FromTopLeft({320, 1252}), {600, 95})
-      .Add<FeverBoard>(ui, player, progress, feverPopup);
+  auto& fever = layout.shopFront.AddChild("fever", FromTopLeft({320, 1252}), {600, 95})
+                    .Add<FeverBoard>(ui, player, progress, feverPopup);
+  fever.bundleWanted.Connect(*this, [this] { board->CreateBundle(); });
+  board->checkBundleTutorial = [this] { return sellSlots->checkBundleTutorial(); };
 
   auto& rewardPopup =
       layout.popups.AddChild("order_reward_popup").Add<OrderRewardPopup>(ui, player, *showcase);

@@ -50,7 +50,7 @@ void StoreUICustomer::ShowBubble() {
 }
 
 void StoreUICustomer::StartTimer() {
-  storeSellSlot->customerChanged.Emit();
+  storeSellSlot->changed.Emit();
   const auto& clerk = storeSellSlot->GetPacketAvatar();
   Timer().StartWaitingTimer(clerk ? std::optional(player.staff.GetSociability(*clerk)) : std::nullopt);
 }
@@ -59,7 +59,7 @@ void StoreUICustomer::SetFeeling(CustomerState value) {
   if (std::exchange(feeling, value) == value) return;
   figure.Stand(feeling == CustomerState::Angry ? Pose::Angry : Pose::Normal);
   bubbleHint.SetFeeling(feeling);
-  storeSellSlot->customerChanged.Emit();
+  storeSellSlot->changed.Emit();
 }
 
 void StoreUICustomer::AngroryAction() {
@@ -70,16 +70,17 @@ void StoreUICustomer::AngroryAction() {
 
 void StoreUICustomer::WaitingTimeOut() {
   expression = CustomerExpression::TimedOut;
+  storeSellSlot->DiscardToyBox();
   TakeLeave();
   SetClerkMood(ClerkMood::Crying);
-  storeSellSlot->customerChanged.Emit();
+  storeSellSlot->changed.Emit();
 }
 
 void StoreUICustomer::SuccessShopping() {
   Lock();
   expression = CustomerExpression::Served;
-  storeSellSlot->customerChanged.Emit();
-  StartRoutine(WaitForToys());
+  storeSellSlot->changed.Emit();
+  EndShopping();
 }
 
 Routine StoreUICustomer::WaitForToys() {
@@ -88,6 +89,7 @@ Routine StoreUICustomer::WaitForToys() {
 }
 
 void StoreUICustomer::TakeLeave() {
+  if (std::exchange(leaving, true)) return;
   bubbleHint.Hide();
   StartExpression();
   After(0.8s, [this] { storeSellSlot->ClearCustomer(); });
@@ -98,7 +100,7 @@ void StoreUICustomer::StartExpression() {
     figure.Stand(Pose::Happy);
     SetClerkMood(ClerkMood::Limpid);
     storeSellSlot->PlayGoldPayParticle();
-    GenReward();
+    if (!std::exchange(hasPaid, true)) GenReward();
   } else if (expression == CustomerExpression::Upset) {
     SetClerkMood(ClerkMood::Crying);
   }

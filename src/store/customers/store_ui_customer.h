@@ -28,7 +28,7 @@ class StoreUICustomer : public Component {
 
   const WishList& GetWishList() const { return storeCustomerWishList; }
   /// Neither served nor gone in a huff.
-  bool TakesOrder() const { return !Timer().IsLocked() && expression != CustomerExpression::TimedOut; }
+  bool TakesOrder() const { return !Timer().IsLocked() && !leaving; }
   /// True only the first time: an order counts once, however often its reward is looked at.
   bool CountOrder() { return !std::exchange(orderCounted, true); }
   /// The order is complete and its toys are on their way. The customer pays when all have arrived.
@@ -37,8 +37,21 @@ class StoreUICustomer : public Component {
   CustomerState Feeling() const { return feeling; }
   WaitingTimer& Timer() const { return bubbleHint.waitingTimer; }
 
+  // Being served by order box.
+  /// Has the slot bring a box, and buys from the building's stock if that holds everything.
+  void GenToyBox();
+  void NotEnoughToy() { StartTimer(); }
+  /// Receives that many pieces, closes the box and waits for the bubble to fill.
+  void StartDeliveryProduct(int reservationCount);
+  void EndShopping() { StartRoutine(WaitForToys()); }
+  /// The box has come: pays and leaves.
+  void UserControllShopping();
+
   CustomerFigure& figure;
   StoreUICustomerBubble& bubbleHint;
+  // How the older layouts tell their customers apart.
+  int genCount = 0;
+  int waitPositionNumber = 0;
 
  private:
   void ShowBubble();
@@ -53,6 +66,8 @@ class StoreUICustomer : public Component {
   void GenReward();
   void MoveExitPosition();
   void SetClerkMood(ClerkMood mood);
+  void Pay();
+  Routine ReceiveReserved(int reservationCount);
 
   Ui& ui;
   DebugPlayerManager& player;
@@ -61,6 +76,8 @@ class StoreUICustomer : public Component {
   CustomerExpression expression = CustomerExpression::Idle;
   CustomerState feeling = CustomerState::Smile;
   bool orderCounted = false;
+  bool hasPaid = false;
+  bool leaving = false;
 };
 
 }  // namespace quillmart

@@ -8,7 +8,8 @@ namespace quillmart {
 StoreExitPosition::StoreExitPosition(Node& node, const PlayerData& data) : Component(node), data(data) {
   Trigger& trigger = node.Add<Trigger>();
   trigger.Watch(kCustomerTag);
-  trigger.entered.Connect(*this, [this](Trigger& other) { removeList.emplace_back(other.node.Get<StoreUICustomer>()); });
+  trigger.entered.Connect(
+      *this, [this](Trigger& other) { removeList.emplace_back(other.node.Get<StoreUICustomer>()); });
   EveryFrame([this] { Step(); });
 }
 

@@ -2,7 +2,8 @@
 
 #include "store/older_layouts/walking.h"
 
-// The spots of the walking queue. Each is at its node's position, and all share one parent with the customers.
+// The spots of the walking queue. Each is at its node's position, and all share one parent with the
+// customers.
 namespace quillmart {
 
 /// Walks leaving customers down and then left, until they touch its node.
@@ -72,7 +73,8 @@ class WaitingPosition : public Component {
 /// Where the aisle meets a line. It brings customers from the door and passes them on to the two spots.
 class CrossPosition : public Component {
  public:
-  CrossPosition(Node& node, const PlayerData& data, CustomerBuyPosition& buyPosition, WaitingPosition& waitingPosition)
+  CrossPosition(Node& node, const PlayerData& data, CustomerBuyPosition& buyPosition,
+                WaitingPosition& waitingPosition)
       : Component(node), data(data), buyPosition(buyPosition), waitingPosition(waitingPosition) {}
 
   // Each is false, and does nothing, when its spot is spoken for.

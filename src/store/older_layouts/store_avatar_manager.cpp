@@ -4,8 +4,8 @@
 
 namespace quillmart {
 
-StoreAvatarManager::StoreAvatarManager(Node& node, Ui& ui, DebugPlayerManager& player, Vec2 door, const Posts& posts,
-                                       Vec2 clerkSize)
+StoreAvatarManager::StoreAvatarManager(Node& node, Ui& ui, DebugPlayerManager& player, Vec2 door,
+                                       const Posts& posts, Vec2 clerkSize)
     : Component(node), data(player.data), avatarPositionList(posts) {
   for (int i = 0; i < kPosts; ++i) {
     Node& clerk = node.AddChild(fmt::format("post_clerk_{}", i + 1), door, clerkSize);

@@ -12,7 +12,8 @@ class StoreAvatarManager : public Component {
   static constexpr int kPosts = 3;
   using Posts = std::array<Vec2, kPosts>;
 
-  StoreAvatarManager(Node& node, Ui& ui, DebugPlayerManager& player, Vec2 door, const Posts& posts, Vec2 clerkSize);
+  StoreAvatarManager(Node& node, Ui& ui, DebugPlayerManager& player, Vec2 door, const Posts& posts,
+                     Vec2 clerkSize);
 
   /// Shows as many clerks as the record has, and walks them in a little later, the farthest first.
   void InitAvatarManager();

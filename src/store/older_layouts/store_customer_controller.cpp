@@ -12,8 +12,8 @@ constexpr int kWaitRoute = 10;
 
 }  // namespace
 
-StoreCustomerController::StoreCustomerController(Node& node, Ui& ui, DebugPlayerManager& player, const QueuePlan& plan,
-                                                 StoreAvatarManager& clerks)
+StoreCustomerController::StoreCustomerController(Node& node, Ui& ui, DebugPlayerManager& player,
+                                                 const QueuePlan& plan, StoreAvatarManager& clerks)
     : Component(node), ui(ui), player(player), genPosition(plan.entrance) {
   const PlayerData& data = player.data;
   auto& exit = node.AddChild("exit", plan.exit, {40, 40}).Add<StoreExitPosition>(data);
@@ -24,7 +24,8 @@ StoreCustomerController::StoreCustomerController(Node& node, Ui& ui, DebugPlayer
     auto& wait = node.AddChild("wait_spot", waitSpot).Add<WaitingPosition>(data, buy);
     buy.reached.Connect(clerks, [&clerks, line] { clerks.GetAvatar(line).SetMood(ClerkMood::Idle); });
     buyPositionList.push_back(&buy);
-    crossPositionList.push_back(&node.AddChild("crossing", {waitSpot.x, plan.entrance.y}).Add<CrossPosition>(data, buy, wait));
+    crossPositionList.push_back(
+        &node.AddChild("crossing", {waitSpot.x, plan.entrance.y}).Add<CrossPosition>(data, buy, wait));
   }
 }
 

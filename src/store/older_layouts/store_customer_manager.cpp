@@ -6,7 +6,8 @@ namespace quillmart {
 
 using State = CustomerWaitingPosition::State;
 
-StoreCustomerManager::StoreCustomerManager(Node& node, Ui& ui, DebugPlayerManager& player, const QueuePlan& plan)
+StoreCustomerManager::StoreCustomerManager(Node& node, Ui& ui, DebugPlayerManager& player,
+                                           const QueuePlan& plan)
     : Component(node), ui(ui), player(player), genPosition(plan.entrance) {
   for (int number = 0; number < 2 * QueuePlan::kLines; ++number) {
     const Vec2 at = plan.buySpots[number / 2] + plan.buyToWait * float(number % 2);

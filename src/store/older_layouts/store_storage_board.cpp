@@ -12,7 +12,8 @@ StoreStorageBoard::StoreStorageBoard(Node& node, Ui& ui, const ToyCollection& co
       smallSlotImage(AddImage(node, "toy", "", {0, 16}, {200, 200})),
       amountObj(AddBox(node, "amount", {0, -132}, {260, 80}, theme::Tile(theme::kMint)).node),
       amountText(AddText(amountObj, "owned", {-58, 5}, {100, 60}, theme::kButtonText.Aligned(Align::Right))),
-      wishAmountText(AddText(amountObj, "wanted", {48, 5}, {100, 60}, theme::kButtonText.Aligned(Align::Left))) {
+      wishAmountText(
+          AddText(amountObj, "wanted", {48, 5}, {100, 60}, theme::kButtonText.Aligned(Align::Left))) {
   node.Add<Box>(theme::kSlot);
   SetFloorNum(1);
   OffBoard();

@@ -15,7 +15,7 @@ void StoreSellSlot::GenToyBox() {
   toyBox->SetCustomer(*customer);
   if (view.pomiObj.node.IsActive()) view.pomiObj.SetLook(customer->GetWishList().front());
   toyBoxMade.Emit(*toyBox);
-  customerChanged.Emit();
+  changed.Emit();
 }
 
 void StoreSellSlot::DiscardToyBox() {
@@ -42,10 +42,7 @@ void StoreUICustomer::Pay() {
   hasPaid = true;
   Lock();
   expression = CustomerExpression::Served;
-  After(0.01s, [this] {
-    TakeLeave();
-    storeSellSlot->GetAvatar().HideBubble();
-  });
+  After(0.01s, [this] { TakeLeave(); });
 }
 
 void StoreUICustomer::StartDeliveryProduct(int reservationCount) {

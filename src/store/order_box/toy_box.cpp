@@ -24,7 +24,8 @@ ToyBox::ToyBox(Node& node)
       carton(AddCarton(node)),
       inside(carton.AddChild("inside")),
       image(AddImage(carton, "front", Frame(0), {0, 0}, node.size)),
-      missingText(AddText(carton, "missing_count", node.size * Vec2{0, -0.22f}, {100, 70}, theme::kButtonText)) {
+      missingText(
+          AddText(carton, "missing_count", node.size * Vec2{0, -0.22f}, {100, 70}, theme::kButtonText)) {
   After(0.3s, [this] { spriteSwitch = true; });
 }
 
@@ -67,7 +68,9 @@ int ToyBox::MissingCount() const {
   return missing;
 }
 
-void ToyBox::ShowMissingCount() { missingText.text = MissingCount() > 0 ? std::to_string(MissingCount()) : ""; }
+void ToyBox::ShowMissingCount() {
+  missingText.text = MissingCount() > 0 ? std::to_string(MissingCount()) : "";
+}
 
 void ToyBox::KeepToy(StoreResearchToy& toy) {
   for (size_t i = 0; i < wishList.size(); ++i) spareOrderCountList[i] -= wishList[i].toyID == toy.Id();

@@ -14,18 +14,12 @@ OrderFloorButton::OrderFloorButton(Node& node, Ui& ui, const StoreSellSlot& slot
       storeSellSlot(slot),
       face(node.Add<Box>(kOpenTab)),
       floorText(AddLabel(ui, node, "floor_number", std::to_string(slot.GetSlotCode()), {0, 3}, {52, 64})),
-      stateImage(AddImage(node, "state", "", {24, 4}, {68, 68})),
-      inViewMark(AddImage(node, "in_view", "icons/arrow_left", {-76, 2}, {52, 52}).node) {
+      stateImage(AddImage(node, "state", "", {24, 4}, {68, 68})) {
   leastSize = {160, node.size.y};
   tapped.Connect(*this, [&ui] { ui.effects.PlaySound(EffectType::ButtonEffect1); });
 }
 
-void OrderFloorButton::SetSelected(bool value) {
-  selectFlag = value;
-  ReDisplay();
-}
-
-void OrderFloorButton::ReDisplay() {
+void OrderFloorButton::ReDisplay(bool selectFlag) {
   const bool locked = storeSellSlot.IsLocked();
   const StoreUICustomer* customer = storeSellSlot.GetCustomer();
   face.style = selectFlag ? theme::Tile(theme::kCoral, 30) : locked ? kLockedTab : kOpenTab;

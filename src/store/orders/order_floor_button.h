@@ -9,17 +9,13 @@ class OrderFloorButton : public Button {
  public:
   OrderFloorButton(Node& node, Ui& ui, const StoreSellSlot& slot);
 
-  void SetSelected(bool value);
-  void SetInView(bool value) { inViewMark.SetActive(value); }
-  void ReDisplay();
+  void ReDisplay(bool selectFlag);
 
  private:
   const StoreSellSlot& storeSellSlot;
   Box& face;
   Text& floorText;
   Image& stateImage;
-  Node& inViewMark;
-  bool selectFlag = false;
 };
 
 /// A floor's row in the order panel: its customer, and what the first wish pays.

@@ -30,7 +30,7 @@ OrderPopup::OrderPopup(Node& node, Ui& ui, DebugPlayerManager& player, ProgressL
     slots.GetSlot(index).orderWanted.Connect(*this, [this, index] {
       if (!showFlag || index != selectSlotIndex) SelectSlot(index);
     });
-    slots.GetSlot(index).customerChanged.Connect(*this, [this] { Reload(); });
+    slots.GetSlot(index).changed.Connect(*this, [this] { Reload(); });
   }
   view.completeButton.tapped.Connect(*this, [this] { OrderComplete(); });
   view.rejectButton.tapped.Connect(*this, [this] { Reject(); });
@@ -42,7 +42,6 @@ OrderPopup::OrderPopup(Node& node, Ui& ui, DebugPlayerManager& player, ProgressL
   });
   player.wallet.rejectTicketsChanged.Connect(*this, [this] { SetRejectTicketText(); });
   SetRejectTicketText();
-  SetFloorInView(0);
 }
 
 void OrderPopup::Start() {
@@ -53,7 +52,6 @@ void OrderPopup::Start() {
 void OrderPopup::Init() {
   selectSlotIndex = 0;
   Slide(false);
-  view.orderFloorButtonList[0]->SetSelected(true);
 }
 
 void OrderPopup::SelectSlot(int index) {
@@ -67,14 +65,17 @@ void OrderPopup::SlideHide() {
 }
 
 void OrderPopup::SetFloorInView(int index) {
-  for (int i = 0; i < kFloorsPerBuilding; ++i) view.orderFloorButtonList[i]->SetInView(i == index);
+  floorInView = index;
+  RefreshTabs();
+}
+
+void OrderPopup::RefreshTabs() {
+  const int marked = showFlag ? selectSlotIndex : floorInView;
+  for (int i = 0; i < kFloorsPerBuilding; ++i) view.orderFloorButtonList[i]->ReDisplay(i == marked);
 }
 
 void OrderPopup::Slide(bool show) {
   showFlag = show;
-  for (int index = 0; index < kFloorsPerBuilding; ++index) {
-    view.orderFloorButtonList[index]->SetSelected(show && index == selectSlotIndex);
-  }
   // On its way out it may already stand for another floor than the one it shows.
   view.panel.interactable = show;
   if (show) view.panel.SetActive(true);
@@ -86,7 +87,7 @@ void OrderPopup::Slide(bool show) {
 }
 
 void OrderPopup::Reload() {
-  for (OrderFloorButton* tab : view.orderFloorButtonList) tab->ReDisplay();
+  RefreshTabs();
   PlacePointers();
   if (!showFlag) return;
   for (int index = 0; index < kFloorsPerBuilding; ++index)

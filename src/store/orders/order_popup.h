@@ -19,7 +19,7 @@ class OrderPopup : public Component {
   /// Redraws from the floors and the stock.
   void Reload();
   void SlideHide();
-  /// Lets the tab of the floor that is in the window stand out.
+  /// While the panel is out, the marked tab is that of the floor in the window.
   void SetFloorInView(int index);
 
   /// The tutorial's pointer, which leads from the first floor's tab to the complete button.
@@ -36,6 +36,7 @@ class OrderPopup : public Component {
   void Reject();
   void SetRejectTicketText();
   void SetTutorial(bool value);
+  void RefreshTabs();
   void PlacePointers();
   StoreSellSlot& SelectedSlot() const { return slots.GetSlot(selectSlotIndex); }
 
@@ -46,6 +47,7 @@ class OrderPopup : public Component {
   OrderRewardPopup& orderRewardPopup;
   OrderPopupView view;
   int selectSlotIndex = 0;
+  int floorInView = 0;
   bool showFlag = false;
   bool tutorial = false;
 };

@@ -9,6 +9,7 @@ constexpr Vec2 kItemSize{226, 236};
 constexpr float kItemPitch = 242;
 constexpr TextId kFloorClosed{104022};
 constexpr TextId kNoCustomer{104023};
+constexpr TextId kNoClerk{104027};
 constexpr TextId kHowToStock{104024};
 
 }  // namespace
@@ -19,15 +20,15 @@ OrderPopupDetailInfo::OrderPopupDetailInfo(Node& node, Ui& ui, const ShowcaseSto
       stock(stock),
       title(AddText(node, "order_floor", {-112, 222}, {230, 72}, theme::kAmount.Aligned(Align::Left))),
       vacancy(node.AddChild("no_order")),
-      vacancyImage(AddImage(vacancy, "picture", "", {0, 10}, {272, 340})),
+      vacancyImage(AddImage(vacancy, "picture", "", {0, 18}, {264, 330})),
       vacancyText(
-          AddText(vacancy, "no_order_text", {0, -208}, {700, 70}, theme::kLabel.Colored(theme::kSoftInk))),
+          AddText(vacancy, "no_order_text", {0, -184}, {700, 60}, theme::kLabel.Colored(theme::kSoftInk))),
       order(node.AddChild("order")),
       customerThumbnail(AddImage(order, "thumbnail", "", {-300, 186}, {128, 160})),
       timeText(AddPill(order, "order_time", "icons/clock", {130, 222}, {230, 66}).text),
       reward(RewardTexts::AddStrip(order, {64, 142}, {580, 60})),
       orderItemSlotList(order.AddChild("items", {0, -32})),
-      stockHint(AddLabel(ui, order, "stock_hint", kHowToStock, {0, -205}, {730, 96}, theme::kNote)) {}
+      stockHint(AddLabel(ui, order, "stock_hint", kHowToStock, {0, -184}, {730, 52}, theme::kNote)) {}
 
 void OrderPopupDetailInfo::SetInfo(const StoreSellSlot& sellSlot) {
   timeUpdates.disconnect();
@@ -36,8 +37,9 @@ void OrderPopupDetailInfo::SetInfo(const StoreSellSlot& sellSlot) {
   order.SetActive(customer);
   vacancy.SetActive(!customer);
   if (customer) return ShowCustomerDetailInfo(*customer);
-  vacancyImage.sprite = sellSlot.IsLocked() ? "pomi/sleep" : "pomi/wave";
-  vacancyText.text = ui.dt.GetMtext(sellSlot.IsLocked() ? kFloorClosed : kNoCustomer);
+  const bool working = sellSlot.GetAvatar().node.IsActive();
+  vacancyImage.sprite = working ? "pomi/wave" : "pomi/sleep";
+  vacancyText.text = ui.dt.GetMtext(sellSlot.IsLocked() ? kFloorClosed : working ? kNoCustomer : kNoClerk);
 }
 
 void OrderPopupDetailInfo::ShowCustomerDetailInfo(const StoreUICustomer& customer) {

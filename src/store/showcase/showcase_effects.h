@@ -21,7 +21,8 @@ class StoreUIShowcaseBox : public Component {
 /// Spins its node while that is active.
 class ObjectRotation : public Component {
  public:
-  explicit ObjectRotation(Node& node, float degreesPerStep = 1) : Component(node), degreesPerStep(degreesPerStep) {}
+  explicit ObjectRotation(Node& node, float degreesPerStep = 1)
+      : Component(node), degreesPerStep(degreesPerStep) {}
 
  private:
   void OnEnable() override;

@@ -18,6 +18,14 @@ Button& AddArrow(Ui& ui, Node& shelf, const char* name, const char* icon, float 
   return MakeButton(ui, arrow);
 }
 
+/// Empty glass past one end of the row, which shows only while the row is pushed aside.
+Node& AddSpares(Node& mover, float side) {
+  Node& spares = mover.AddChild("spares");
+  for (int i = 0; i < kInView; ++i)
+    DrawShowcaseGlass(spares.AddChild("spare", {side * (i + 0.5f) * kPitch, 0}, kRow.cell));
+  return spares;
+}
+
 }  // namespace
 
 ShowcaseShelf::ShowcaseShelf(Node& node, Ui& ui)
@@ -25,37 +33,44 @@ ShowcaseShelf::ShowcaseShelf(Node& node, Ui& ui)
       window(node.AddChild("showcase_list", {0, 0}, {kWindowWidth, node.size.y})
                  .Add<ScrollView>(ScrollView::Axis::Horizontal)),
       moverObj(window.content.AddChild("mover")),
+      row(moverObj.AddChild("row")),
+      beyondLeft(AddSpares(moverObj, -1)),
+      beyondRight(AddSpares(moverObj, 1)),
       leftArrow(AddArrow(ui, node, "showcase_left", "icons/arrow_left", -1)),
       rightArrow(AddArrow(ui, node, "showcase_right", "icons/arrow_right", 1)) {
   node.Add<Image>("shop/shelf");
   for (int i = 0; i < kInView; ++i) {
-    Node& vacant = moverObj.AddChild("vacant", {0, 0}, kRow.cell);
+    Node& vacant = row.AddChild("vacant", {0, 0}, kRow.cell);
     DrawShowcaseGlass(vacant);
     for (const Vec2 bar : {Vec2{48, 12}, Vec2{12, 48}})
       AddBox(vacant, "plus", {0, 6}, bar, {theme::kSky.base, 6});
   }
-  kRow.Arrange(moverObj);
-  window.content.size = moverObj.size;
   window.moved.Connect(*this, [this] { RefreshArrows(); });
   leftArrow.tapped.Connect(*this,
                            [this] { ScrollTo((std::round(window.Offset() / kPitch) - kInView) * kPitch); });
   rightArrow.tapped.Connect(*this,
                             [this] { ScrollTo((std::round(window.Offset() / kPitch) + kInView) * kPitch); });
-  RefreshArrows();
+  Arrange();
+}
+
+void ShowcaseShelf::Arrange() {
+  kRow.Arrange(row);
+  beyondLeft.position.x = -row.size.x / 2;
+  beyondRight.position.x = row.size.x / 2;
+  window.content.size = row.size;
+  window.SetOffset(window.Offset());
 }
 
 Node& ShowcaseShelf::AddCompartment(std::string name) {
-  if (used < kInView) moverObj.Children().back()->Destroy();
-  Node& compartment = moverObj.AddChild(std::move(name), {0, 0}, kRow.cell);
+  if (used < kInView) row.Children().back()->Destroy();
+  Node& compartment = row.AddChild(std::move(name), {0, 0}, kRow.cell);
   compartment.SetSiblingIndex(used++);
-  kRow.Arrange(moverObj);
-  window.content.size = moverObj.size;
-  window.SetOffset(window.Offset());
+  Arrange();
   return compartment;
 }
 
 void ShowcaseShelf::Reveal(const Node& compartment) {
-  const float left = compartment.position.x + (moverObj.size.x - kPitch) / 2;
+  const float left = compartment.position.x + (row.size.x - kPitch) / 2;
   // The row stays where it is while toys are leaving it.
   if (moverObj.position.x == 0) ScrollTo(std::clamp(window.Offset(), left + kPitch - kWindowWidth, left));
 }

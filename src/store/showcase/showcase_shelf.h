@@ -20,11 +20,15 @@ class ShowcaseShelf : public Component {
   void SlideBack();
 
  private:
+  void Arrange();
   void ScrollTo(float offset);
   void RefreshArrows();
 
   ScrollView& window;
   Node& moverObj;
+  Node& row;
+  Node& beyondLeft;
+  Node& beyondRight;
   Button& leftArrow;
   Button& rightArrow;
   int used = 0;

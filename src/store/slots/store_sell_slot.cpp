@@ -2,6 +2,7 @@
 
 #include "engine/motion/particles.h"
 #include "engine/scene/world.h"
+#include "research/store_sell_price.h"
 #include "shell/ui/effects.h"
 #include "shell/ui/notices.h"
 #include "store/slots/store_sell_slot_price_handler.h"
@@ -27,7 +28,7 @@ StoreSellSlot::StoreSellSlot(Node& node, Ui& ui, DebugPlayerManager& player, Pro
     if (CanHire()) hireWanted.Emit();
   });
   view.serveButton.tapped.Connect(*this, [this] { orderWanted.Emit(); });
-  customerChanged.Connect(*this, [this] { RefreshServeButton(); });
+  changed.Connect(*this, [this] { RefreshServeButton(); });
 }
 
 void StoreSellSlot::Start() { MoveCountry(); }
@@ -38,6 +39,7 @@ void StoreSellSlot::Init() {
 }
 
 void StoreSellSlot::MoveCountry() {
+  DiscardToyBox();
   // Also one who is already walking out, and would otherwise tire the wrong clerk.
   if (customer) customer->node.Destroy();
   GetRewardDisplay().OffDisplay();
@@ -51,7 +53,6 @@ void StoreSellSlot::MoveCountry() {
   SetPriceText();
   SetFloorImage();
   Init();
-  customerChanged.Emit();
 }
 
 void StoreSellSlot::SetPriceText() {
@@ -80,7 +81,6 @@ void StoreSellSlot::PurchaseStoreSellSlot() {
 void StoreSellSlot::OpenSlot() {
   view.blockImage.SetActive(false);
   ShowStaff();
-  customerChanged.Emit();
 }
 
 void StoreSellSlot::RefreshButtons() {
@@ -104,12 +104,13 @@ void StoreSellSlot::GenCustomer() {
 
 void StoreSellSlot::ClearCustomer() {
   atCounter = false;
+  view.pomiObj.HideBubble();
   GetRewardDisplay().OffDisplay();
-  customerChanged.Emit();
+  changed.Emit();
 }
 
 void StoreSellSlot::RefreshServeButton() {
-  view.serveButton.node.SetActive(GetCustomer() && customer->TakesOrder() &&
+  view.serveButton.node.SetActive(!toyBox && GetCustomer() && customer->TakesOrder() &&
                                   GetRewardDisplay().node.IsActive());
 }
 
@@ -118,7 +119,7 @@ void StoreSellSlot::PlayGoldPayParticle() {
     Emit(view.coinParticle, {0, 0},
          {.sprites = {"icons/coin"}, .count = 8, .size = 60, .reach = 170, .fall = 60});
     ui.effects.PlaySound(EffectType::GoldGetEffect);
-    // PRICE
+    view.coinParticle.AddChild("paid_price").Add<StoreSellPrice>(ui, 64.f).Init(paid.value, paid.unit);
   });
 }
 

@@ -9,6 +9,10 @@
 
 namespace quillmart {
 
+namespace ShopGame {
+class ToyBox;
+}
+
 /// One floor of the shop: its shutter, its clerk, and the one customer at its counter. The node is as
 /// large as an interior.
 class StoreSellSlot : public Component, public BreakTimeSlot {
@@ -44,6 +48,12 @@ class StoreSellSlot : public Component, public BreakTimeSlot {
   void PlayGoldPayParticle();
   void PayDisplayStoreBoard(AmountPair amount) { paid = amount; }
 
+  // The order box, by which the shop screen's customers are never served.
+  void GenToyBox();
+  ShopGame::ToyBox* GetToyBox() const { return toyBox.Get(); }
+  /// Its toys go back to the board.
+  void DiscardToyBox();
+
   // The clerk.
   PomiIngameController& GetAvatar() const { return view.pomiObj; }
   const std::optional<Packet::Avatar>& GetPacketAvatar() const { return packetAvatar; }
@@ -70,9 +80,10 @@ class StoreSellSlot : public Component, public BreakTimeSlot {
   Signal<> hireWanted;
   Signal<> customerWanted;
   Signal<> breakBegan;
-  Signal<> wasReset;         ///< Before the floor is set up again.
-  Signal<> orderWanted;      ///< The player has touched the customer's order.
-  Signal<> customerChanged;  ///< One came or went, or changed mood; or the floor was opened or reset.
+  Signal<ShopGame::ToyBox&> toyBoxMade;
+  Signal<> wasReset;     ///< Before the floor is set up again.
+  Signal<> orderWanted;  ///< The player has touched the customer's order.
+  Signal<> changed;      ///< The customer, the clerk or the shutter.
   /// An icon should be thrown from that place on the floor.
   Signal<RewardCode, Vec2> rewardDropped;
 
@@ -101,6 +112,7 @@ class StoreSellSlot : public Component, public BreakTimeSlot {
   const int slotCode;
   StoreSellSlotView view;
   Handle<StoreUICustomer> customer;  // until out of the door
+  Handle<ShopGame::ToyBox> toyBox;
   bool atCounter = false;
   AmountPair paid;
   std::optional<Packet::Avatar> packetAvatar;

@@ -1,8 +1,13 @@
 #include "store/slots/store_sell_slot_reward_display.h"
 
-#include "player/gold/gold_amount.h"
-
 namespace quillmart {
+
+AmountPair TotalPrice(const WishList& wishList) {
+  GoldAmount total{0};
+  for (const StoreCustomerWishList& wish : wishList)
+    Gold::Add(total, int64_t(wish.price) * wish.toyCount, wish.priceUnit);
+  return Gold::TopGroup(total);
+}
 
 StoreSellSlotRewardDisplay::StoreSellSlotRewardDisplay(Node& node, const DTHandler& dt)
     : Component(node), dt(dt), texts(RewardTexts::AddBlock(node, {0, 3}, node.size - Vec2{44, 26})) {
@@ -11,14 +16,12 @@ StoreSellSlotRewardDisplay::StoreSellSlotRewardDisplay(Node& node, const DTHandl
 }
 
 void StoreSellSlotRewardDisplay::SetData(const WishList& wishList) {
-  GoldAmount rewardGoldList{0};
   OrderReward sum{.expReward = 0, .feverPoint = 0};
   for (const StoreCustomerWishList& wish : wishList) {
-    Gold::Add(rewardGoldList, int64_t(wish.price) * wish.toyCount, wish.priceUnit);
     sum.expReward += wish.orderReward.expReward;
     sum.feverPoint += std::trunc(wish.orderReward.feverPoint);
   }
-  const AmountPair gold = Gold::TopGroup(rewardGoldList);
+  const AmountPair gold = TotalPrice(wishList);
   sum.goldRewardValue = gold.value;
   sum.goldRewardUnit = gold.unit;
   texts.Show(dt, sum);

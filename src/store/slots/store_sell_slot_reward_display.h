@@ -1,8 +1,12 @@
 #pragma once
 
+#include "player/gold/gold_amount.h"
 #include "store/orders/reward_texts.h"
 
 namespace quillmart {
+
+/// What all the wished pieces cost, to its top group.
+AmountPair TotalPrice(const WishList& wishList);
 
 /// The bubble over a customer that adds up what the wished toys are worth.
 class StoreSellSlotRewardDisplay : public Component {

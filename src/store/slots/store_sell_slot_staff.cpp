@@ -59,6 +59,7 @@ void StoreSellSlot::ReloadAvatar() {
 }
 
 void StoreSellSlot::ExitCustomer(CustomerState feeling) {
+  DiscardToyBox();
   if (IsWorkingAvatar()) {
     player.staff.SaveAvatarStamina(*packetAvatar, int(feeling));
     packetAvatar = StaffRecord();
@@ -118,6 +119,7 @@ void StoreSellSlot::ShowStaff() {
   view.pomiObj.node.SetActive(employed && !isBreakTime);
   view.breakTimeObj.SetActive(employed && isBreakTime);
   RefreshButtons();
+  changed.Emit();
   if (!employed) return view.storeStaminaBoard.Clear();
   view.storeStaminaBoard.SetData(clerk->stamina, player.staff.GetStaminaMax(*clerk));
   view.BreakTimeText.text = fmt::format("{:02}:00", clerk->breakTimeCount);

@@ -34,7 +34,7 @@ StoreSellSlotView BuildSellSlotView(Node& floor, Ui& ui, DebugPlayerManager& pla
   auto& reward =
       floor.AddChild(named("order_worth"), At(1110, 98), {290, 126}).Add<StoreSellSlotRewardDisplay>(ui.dt);
   Button& serve = AddButton(ui, floor, named("serve"), At(815, 552), {236, 124}, {.label = texts::kServe});
-  Node& coins = floor.AddChild("coins", At(690, 330));
+  Node& coins = floor.AddChild("coins", At(770, 270));
 
   Node& shutter = AddImage(floor, named("shutter"), "shop/shutter", {0, 0}, StoreSellSlot::kSize).node;
   shutter.Add<Touchable>();
@@ -60,6 +60,8 @@ StoreSellSlotView BuildSellSlotView(Node& floor, Ui& ui, DebugPlayerManager& pla
           .storeSellSlotRewardDisplay = reward,
           .serveButton = serve,
           .coinParticle = coins,
+          .toyboxGenPosition = At(-130, 520),
+          .toyboxWaitX = At(830, 0).x,
           .blockImage = shutter,
           .conditionText = condition,
           .unlockButton = unlock,

@@ -25,6 +25,8 @@ struct StoreSellSlotView {
   StoreSellSlotRewardDisplay& storeSellSlotRewardDisplay;
   Button& serveButton;
   Node& coinParticle;
+  Vec2 toyboxGenPosition;
+  float toyboxWaitX;
 
   Node& blockImage;
   Text& conditionText;
