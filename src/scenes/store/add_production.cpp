@@ -1,16 +1,23 @@
 #include "scenes/store/store_scene.h"
-#include "store/slots/store_sell_slot_manager.h"
-#include "store/world/building_manager.h"
+#include "store/production/delivery_toy_popup.h"
+#include "store/production/storage_manager.h"
+#include "store/production/toy_machine_manager.h"
 
 namespace quillmart {
 
 void StoreScene::AddProduction() {
-  Node& street = layout.street.AddChild("street", {0, 0}, kCanvasSize);
-  street.SendToBack();
-  buildingManager = &street.Add<BuildingManager>(ui, player);
-  sellSlots->slotOpened.Connect(*this, [this](int slotCode) { buildingManager->OpenSlot(slotCode); });
-  buildingManager->floorPurchased.Connect(*this, [this](int slotCode) { sellSlots->OpenSlot(slotCode); });
-  buildingManager->countryShown.Connect(*this, [this] { sellSlots->MoveCountry(); });
+  constexpr TextId kDestination{105045};
+  Node& screen = layout.workshop;
+  AddBackdrop(screen, "workshop/backdrop");
+
+  Node& warehouse = screen.AddChild("warehouse", FromTopLeft({470, 2055}), StorageManager::kSize);
+  warehouse.Add<StorageManager>(ui, player, layout.popups);
+  screen.AddChild("machines").Add<ToyMachineManager>(ui, player, progress, layout.popups, warehouse);
+
+  auto& delivery = screen.AddChild("yard").Add<DeliveryManager>(ui, player);
+  auto& destinations = layout.popups.AddChild("destination_popup").Add<CountryPicker>(ui, kDestination);
+  layout.popups.AddChild("delivery_popup")
+      .Add<DeliveryToyPopup>(ui, player, progress, delivery, destinations);
 }
 
 }  // namespace quillmart

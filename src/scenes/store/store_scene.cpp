@@ -10,6 +10,7 @@ StoreScene::StoreScene(Node& node, Game& game)
   AddResearch();
   AddStoreFloor();
   AddProduction();
+  AddWorld();
   AddRewards();
   AddMascot();
   AddSideRoads();

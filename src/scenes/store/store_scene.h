@@ -17,6 +17,7 @@ class StoreScene : public Component {
   void AddResearch();
   void AddStoreFloor();
   void AddProduction();
+  void AddWorld();
   void AddRewards();
   void AddMascot();
   void AddSideRoads();
@@ -56,12 +57,7 @@ class StoreScene : public Component {
   class ShowcaseManager* showcase = nullptr;
   class OrderPopup* orderPopup = nullptr;
 
-  // Made by AddProduction: the workshop, the building and the world map.
-  class BuildingManager* buildingManager = nullptr;
-
   // Made by AddRewards: quests, achievements, mail, settings, the shop and the moon.
-
-  // Made by AddMascot: my room and the costume boxes.
 };
 
 }  // namespace quillmart

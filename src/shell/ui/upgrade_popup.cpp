@@ -12,7 +12,7 @@ constexpr float kLinePitch = 132;
 constexpr float kFooterHeight = 260;
 constexpr float kHeaderHeight = 450;
 constexpr float kMargin = 70;
-constexpr float kNowX = 20, kArrowX = 190, kNextX = 366;
+constexpr float kNowX = 6, kArrowX = 190, kNextX = 366;
 
 Vec2 PanelSize(size_t lines) {
   return UpgradeSheet::SizeFor(lines) + Vec2{2 * kMargin, kHeaderHeight + kMargin};
@@ -64,9 +64,9 @@ UpgradePopup::UpgradePopup(Node& node, Ui& ui, TextId title, std::string sprite,
       sheet(body.AddChild("sheet", {0, (kMargin - kHeaderHeight) / 2}, UpgradeSheet::SizeFor(stats.size()))
                 .Add<UpgradeSheet>(ui, stats)) {}
 
-void UpgradePopup::Celebrate() {
-  Pop(picture.node);
-  ShowBurst(body, picture.node.position, 1.8f);
+void CelebrateUpgrade(Ui& ui, Node& picture) {
+  Pop(picture);
+  ShowBurst(*picture.Parent(), picture.position, 1.8f);
   ui.effects.PlaySound(EffectType::BuildNew);
 }
 

@@ -44,14 +44,16 @@ class UpgradeSheet : public Component {
   std::vector<Line> lines;
 };
 
+/// Makes the picture of what has just been upgraded jump and sparkle.
+void CelebrateUpgrade(Ui& ui, Node& picture);
+
 /// The frame of every upgrade popup: a picture of the thing above its sheet.
 class UpgradePopup : public PopupController {
  public:
   UpgradePopup(Node& node, Ui& ui, TextId title, std::string sprite, const std::vector<UpgradeStat>& stats);
 
- protected:
   /// To be called when an upgrade has been paid for.
-  void Celebrate();
+  void Celebrate() { CelebrateUpgrade(ui, picture.node); }
 
   Image& picture;
   UpgradeSheet& sheet;

@@ -2,6 +2,7 @@
 
 #include "shell/ui/effects.h"
 #include "shell/ui/notices.h"
+#include "store/slots/store_sell_slot_price_handler.h"
 
 namespace quillmart {
 namespace {
@@ -36,15 +37,7 @@ BuildingManager::BuildingManager(Node& node, Ui& ui, DebugPlayerManager& player)
     floor->lockButton.tapped.Connect(*this, [this, floor] { PurchaseSlot(floor->slotCode); });
   player.town.changed.Connect(*this, [this] { DrawFloors(); });
   player.collection.changed.Connect(*this, [this](int) { DrawFloors(); });
-  DrawCountry();
-}
-
-const DT::StoreSellSlotPrice& BuildingManager::PriceOf(int slotCode) const {
-  const auto& prices = ui.dt.tables.dicStoreSellSlotPrice;
-  const DT::StoreSellSlotPrice* price = prices.FindIf([&](const DT::StoreSellSlotPrice& row) {
-    return row.CountryCode == player.data.userStayBuildingID && row.Floor == slotCode;
-  });
-  return price ? *price : prices.At(1);
+  DisplayBuilding();
 }
 
 bool BuildingManager::IsNext(int slotCode) const {
@@ -56,7 +49,9 @@ bool BuildingManager::PurchaseSlot(int slotCode) {
     ui.notices.ShowNoticePopup(NoticeId::NotEnoughDecoPoint);
     return false;
   }
-  if (!player.town.CompareDecoPoint(PriceOf(slotCode).DecoPointCon)) return false;
+  if (!StoreSellSlotPriceHandler::CheckPurchaseIsAvail(player, player.data.userStayBuildingID, slotCode))
+    return false;
+  player.countries.OpenBuildingSlot();
   OpenSlot(slotCode);
   ui.effects.PlaySound(EffectType::BuildNew);
   floorPurchased.Emit(slotCode);
@@ -64,17 +59,11 @@ bool BuildingManager::PurchaseSlot(int slotCode) {
 }
 
 void BuildingManager::OpenSlot(int slotCode) {
-  player.countries.OpenBuildingSlot();
   DrawFloors();
   ShowBurst(node, buildingFloorList.at(slotCode - 1)->node.position, 2.5f);
 }
 
 void BuildingManager::DisplayBuilding() {
-  DrawCountry();
-  countryShown.Emit();
-}
-
-void BuildingManager::DrawCountry() {
   const int buildingCode = player.data.userStayBuildingID;
   const std::string_view country = ResourceCache::CountryName(GameEnum::Building(buildingCode));
   backdrop.sprite = fmt::format("street/{}", country);
@@ -90,7 +79,9 @@ void BuildingManager::DrawFloors() {
       floor->OpenSlot();
     } else {
       floor->CloseSlot(IsNext(floor->slotCode));
-      floor->SetPriceText(PriceOf(floor->slotCode), decoPoints);
+      const auto* price = StoreSellSlotPriceHandler::FindStoreSellSlot(ui.dt, player.data.userStayBuildingID,
+                                                                       floor->slotCode);
+      if (price) floor->SetPriceText(*price, decoPoints);
     }
   }
 }

@@ -13,18 +13,15 @@ class BuildingManager : public Component {
   /// Opens the floor if it is the next one and the decoration points reach its mark; otherwise a notice
   /// says what is missing.
   bool PurchaseSlot(int slotCode);
-  /// Counts the floor as open, in the record and in the street.
+  /// Shows a floor that the record has just counted as open.
   void OpenSlot(int slotCode);
   /// Draws the country that the player has just moved to.
   void DisplayBuilding();
 
   Signal<int> floorPurchased;  ///< With the slot code, after a purchase in the street.
-  Signal<> countryShown;
 
  private:
-  const DT::StoreSellSlotPrice& PriceOf(int slotCode) const;
   bool IsNext(int slotCode) const;
-  void DrawCountry();
   void DrawFloors();
 
   Ui& ui;

@@ -1,0 +1,43 @@
+#include "mascot/my_room/pomi_controller.h"
+
+#include "shell/ui/effects.h"
+
+namespace quillmart {
+
+PoMiController::PoMiController(Node& node, Ui& ui, const DebugPlayerManager& player)
+    : Component(node), ui(ui), player(player), doll(node.Add<Doll>(0)) {}
+
+void PoMiController::SetAvartarData(const Packet::Avatar& avatar) {
+  workingCopy = avatar;
+  doll.Undress(avatar.avatarType);
+  ShowPoMi();
+}
+
+void PoMiController::ChangeAvartarData(const PieceKind& kind, int position) {
+  kind.PutOn(workingCopy, position);
+  ShowPoMi();
+  Cheer(ClerkMood::Limpid);
+}
+
+void PoMiController::Cheer(ClerkMood mood) {
+  doll.SetMood(mood);
+  ShowBurst(node, {0, 0}, 2.2f);
+  calmingDown.Stop();
+  calmingDown = After(1s, [this] { doll.SetMood(ClerkMood::Idle); });
+}
+
+void PoMiController::ShowPoMi() {
+  using enum GameEnum::Costume;
+  const auto piece = [this](GameEnum::Costume part, int position) {
+    const int set = workingCopy.avatarType;
+    return ui.resources.GetCostume(set, part, position, player.wardrobe.Owned(set, part));
+  };
+  doll.backHairImage.sprite = piece(Hair, workingCopy.backHairWear);
+  doll.faceImage.sprite = piece(Face, workingCopy.faceWear);
+  doll.shoes.sprite = piece(Leg, workingCopy.legWear);
+  doll.cloth.sprite = piece(Cloth, workingCopy.clothWerar);
+  doll.leftArm.sprite = doll.rightArm.sprite = piece(Arm, workingCopy.clothWerar);
+  changed.Emit();
+}
+
+}  // namespace quillmart
