@@ -34,7 +34,7 @@ StoreSellSlot::StoreSellSlot(Node& node, Ui& ui, DebugPlayerManager& player, Pro
 void StoreSellSlot::Start() { MoveCountry(); }
 
 void StoreSellSlot::Init() {
-  if (player.countries.FloorOpenCheck(slotCode)) OpenSlot();
+  if (player.data.openStoreSlotCount >= player.countries.GlobalSlotNumber(slotCode)) OpenSlot();
   InitStaff();
 }
 
