@@ -21,8 +21,8 @@ class TutorialController_SgopGame : public Component {
     Action on, off;
   };
 
-  TutorialController_SgopGame(Node& node, DebugPlayerManager& player, ProgressLink& progress, MainMenus& menus,
-                              const ScreenSwipeController& swipe, Analytics& analytics);
+  TutorialController_SgopGame(Node& node, DebugPlayerManager& player, ProgressLink& progress,
+                              MainMenus& menus, const ScreenSwipeController& swipe, Analytics& analytics);
 
   void SetHint(tutorial::Step step, Hint hint) { list.at(step) = std::move(hint); }
 

@@ -19,19 +19,20 @@ constexpr int kBall = 1;
 
 using namespace tutorial;
 
-TutorialGuide::TutorialGuide(Node& node, Ui& ui, const DebugPlayerManager& player, const ProgressLink& progress,
-                             const MainSceneLogic& mainScene, Targets targets)
+TutorialGuide::TutorialGuide(Node& node, Ui& ui, const DebugPlayerManager& player,
+                             const ProgressLink& progress, const MainSceneLogic& mainScene, Targets targets)
     : Component(node),
       ui(ui),
       player(player),
       progress(progress),
       mainScene(mainScene),
       targets(targets),
-      strip(AddBox(node, "tutorial_hint", {0, 0}, {1020, 112}, theme::Tile(theme::kSun).Filled(theme::kSun.highlight))
+      strip(AddBox(node, "tutorial_hint", {0, 0}, {1140, 132},
+                   theme::Tile(theme::kSun).Filled(theme::kSun.highlight))
                 .node),
-      caption(AddText(strip, "tutorial_hint_text", {44, 4}, {880, 96}, theme::kBody.Sized(44))),
+      caption(AddText(strip, "tutorial_hint_text", {48, 4}, {980, 110}, theme::kBody)),
       pointer(AddPointer(node, {0, 0})) {
-  AddIcon(strip, "icons/quest", {-448, 4}, 84);
+  AddIcon(strip, "icons/quest", {-500, 4}, 92);
   pointer.Rename("tutorial_pointer");
   strip.SetActive(false);
   EveryFrame([this] { Refresh(); });
@@ -47,12 +48,13 @@ void TutorialGuide::Refresh() {
   pointer.SetActive(shows && advice.target);
   if (!shows) return;
   caption.text = ui.dt.GetMtext(advice.words);
-  strip.position = FromTopLeft({mainScene.CurrentScreen() == Screen::Shop ? 530 : 720, 318});
+  // Over the board's locked rows, or on the road.
+  strip.position = FromTopLeft({720, mainScene.CurrentScreen() == Screen::Shop ? 1960 : 2420});
   if (!advice.target) return;
   // The hand reaches in from the middle of the screen, so that it is never cut off by the edge.
   const Vec2 at = advice.target->WorldPosition();
   const bool fromAbove = advice.target == &targets.research;
-  pointer.position = fromAbove ? at + Vec2{20, 40} : at;
+  pointer.position = at + (fromAbove ? Vec2{20, 30} : Vec2{at.x > 0 ? -16 : 24, 0});
   pointer.rotation = fromAbove ? 160 : at.x > 0 ? -90 : 90;
 }
 

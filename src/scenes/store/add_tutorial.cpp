@@ -29,7 +29,8 @@ void StoreScene::AddTutorial() {
   using namespace tutorial;
   using Board = ResearchToyPositionManager;
   using Slots = StoreSellSlotManager;
-  auto& steps = node.Add<TutorialController_SgopGame>(player, progress, *menus, *swipe, game.platform.analytics);
+  auto& steps =
+      node.Add<TutorialController_SgopGame>(player, progress, *menus, *swipe, game.platform.analytics);
   const auto orderHint = HintOf(orderPopup, &OrderPopup::OnOrderTutorial, &OrderPopup::OffOrderTutorial);
   steps.SetHint(kMerge, HintOf(board, &Board::OnMergeTutorial, &Board::OffMergeTutorial));
   steps.SetHint(kOpenFloor,
@@ -43,10 +44,10 @@ void StoreScene::AddTutorial() {
   steps.SetHint(kMoon, {.on = [this] { moonTimer->TutorialMoonMoonGen(); }});
 
   layout.hints.AddChild("tutorial_guide")
-      .Add<TutorialGuide>(ui, player, progress, *mainScene,
-                          TutorialGuide::Targets{swipe->leftButton.node, swipe->rightButton.node,
-                                                 *layout.menus.Find("back"), *layout.shopBoard.Find("research_button"),
-                                                 menus->view.achievements.node});
+      .Add<TutorialGuide>(
+          ui, player, progress, *mainScene,
+          TutorialGuide::Targets{swipe->leftButton.node, swipe->rightButton.node, *layout.menus.Find("back"),
+                                 *layout.shopBoard.Find("research_button"), menus->view.achievements.node});
 }
 
 }  // namespace quillmart
