@@ -9,7 +9,7 @@ namespace {
 constexpr QueuePlan kPlan{.entrance = {900, -250},
                           .exit = {-850, -700},
                           .buySpots = {{{-450, 0}, {0, 0}, {450, 0}}},
-                          .buyToWait = {150, -450}};
+                          .buyToWait = {125, -450}};
 
 /// A shop with three counters, whose first clerk is about to come in.
 StoreAvatarManager& AddRoom(Node& page, Ui& ui, DebugPlayerManager& player) {
