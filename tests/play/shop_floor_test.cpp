@@ -300,7 +300,9 @@ TEST_F(ShopFloorTest, ABreakKeepsItsPaceThroughResetsAndRestarts) {
 
 TEST_F(ShopFloorTest, AbroadTheFloorForgetsTheRestingClerkAndHiresItsOwn) {
   Driver& game = EnterShop(Store(R"("openStoreSlotCount": 6, "userLv": 70, "avatarIdList": [1, 2, 3, 4, 5],
-      "userAvatarDataList": [[1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 45], [5, 5, 0, 0, 0, 0, 0, 1, 1, 5, 4, 2, 0]])"));
+      "userAvatarDataList": [[1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 45], [2, 2, 0, 0, 0, 0, 0, 1, 1, 2, 1, 2, 0],
+                             [3, 3, 0, 0, 0, 0, 0, 1, 1, 3, 2, 2, 0], [4, 4, 0, 0, 0, 0, 0, 1, 1, 4, 3, 2, 0],
+                             [5, 5, 0, 0, 0, 0, 0, 1, 1, 5, 4, 2, 0]])"));
   game.Tap("order_close");
   MoveTo(2);
   game.Wait(12s);
