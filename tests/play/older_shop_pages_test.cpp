@@ -84,7 +84,8 @@ TEST_F(OrderBoxTest, ACustomerServedFromTheBuildingPaysEveryPieceOnce) {
   Driver& game = Open("order_box_page");
   game.Wait(3s);
   GoldAmount price{0};
-  for (const auto& wish : Customer().GetWishList()) Gold::Add(price, wish.price * wish.toyCount, wish.priceUnit);
+  for (const auto& wish : Customer().GetWishList())
+    Gold::Add(price, wish.price * wish.toyCount, wish.priceUnit);
   game.Tap("stock_building");
   game.Wait(3s);
   EXPECT_EQ(Practice().goldList, price);

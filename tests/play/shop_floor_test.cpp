@@ -42,7 +42,9 @@ class ShopFloorTest : public PlayTest {
   GoldAmount Purse() { return Gold::Trimmed(Record().goldList); }
   GoldAmount PriceOfToyOne() { return Gold::Of(TheGame().player.wishes.MakeWish(1, 1, 0).price, 0); }
 
-  void AwaitArrival(int floor = 1) { ASSERT_TRUE(driver->WaitUntil([&] { return Customer(floor); }, 90s)); }
+  void AwaitArrival(int floor = 1) {
+    ASSERT_TRUE(driver->WaitUntil([&] { return Customer(floor); }, 90s));
+  }
   void OpenOrder(int floor = 1) {
     const std::string button = fmt::format("serve_{}", floor);
     driver->WaitFor(button, 90s);
@@ -72,6 +74,7 @@ TEST_F(ShopFloorTest, ANewStoreOpensHiresStocksAndServesAcrossARestart) {
   Driver& game = EnterShop(R"({"tutorialStep": 15, "researchToyList": [[0, 2]], "collectToyList": [1, 2],
                                "toyCollectCountList": [2, 1], "toyCollectLvList": [1, 1]})");
   game.Tap("open_floor_1");
+  EXPECT_EQ(Saved("openStoreSlotCount"), "1");
   game.Tap("hire_1");
   game.Wait(0.3s);
   game.Tap("hire_popup/close");
@@ -102,7 +105,6 @@ TEST_F(ShopFloorTest, ANewStoreOpensHiresStocksAndServesAcrossARestart) {
   EXPECT_EQ(game.TextOf("fever_percent"), "25%");
 
   game.Restart();
-  EXPECT_EQ(Record().openStoreSlotCount, 1);
   EXPECT_EQ(Record().goodCustomer, 1);
   EXPECT_EQ(Record().exp, 5);
   EXPECT_EQ(Clerk().stamina, 1);

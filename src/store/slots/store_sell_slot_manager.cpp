@@ -42,6 +42,7 @@ void StoreSellSlotManager::RefreshButtons() {
 }
 
 void StoreSellSlotManager::OpenBuildingSlot(int slotCode) {
+  player.countries.OpenBuildingSlot();
   slotOpened.Emit(slotCode);
   RefreshButtons();
 }

@@ -38,7 +38,7 @@ class StoreSellSlotManager : public Component {
   /// Whether the tutorial wants a pointer on the next gift bundle.
   bool checkBundleTutorial() const { return bundleTutorialFlag; }
 
-  /// The player has opened the floor with this code. The listener counts it in the record.
+  /// The player has opened the floor with this code. The record has counted it already.
   Signal<int> slotOpened;
   /// The tutorial points at the first floor, so nothing should hide it.
   Signal<> firstFloorWanted;
