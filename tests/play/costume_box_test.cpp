@@ -11,10 +11,6 @@ class CostumeBoxTest : public PlayTest {
     Start(scenes::kStore, "{" + keys + R"("tutorialStep": 15})");
     Tap("menu_costume_boxes");
   }
-  void Tap(const std::string& name) {
-    driver->WaitFor(name);
-    driver->Tap(name);
-  }
   void ComeBackAfter(Seconds away) {
     driver->Restart(away);
     Tap("menu_costume_boxes");
@@ -27,7 +23,7 @@ class CostumeBoxTest : public PlayTest {
 };
 
 TEST_F(CostumeBoxTest, GoldBoxesGrowDearerAndAKillLosesNoPiece) {
-  Open(R"("goldList": [0, 0, 0, 7],)");
+  Open(R"("gold": [0, 0, 0, 7],)");
   EXPECT_EQ(driver->TextOf("gold_box/buy"), "2.0B");
   Tap("gold_box/buy");
   EXPECT_EQ(driver->TextOf("draw_again"), "4.0B");

@@ -16,9 +16,9 @@ class MyRoomTest : public PlayTest {
     Start(scenes::kStore, save);
     Tap("menu_my_room");
   }
+  /// Also lets a lifted piece reach the doll.
   void Tap(const std::string& name) {
-    driver->WaitFor(name);
-    driver->Tap(name);
+    PlayTest::Tap(name);
     driver->Wait(0.5s);
   }
   std::string SpriteOf(const std::string& name) { return driver->Find(name).value().node->Get<Image>()->sprite; }

@@ -20,10 +20,6 @@ class WorkshopTest : public PlayTest {
     Tap("to_workshop");
     driver->WaitFor("machine_1");
   }
-  void Tap(const std::string& name) {
-    driver->WaitFor(name);
-    driver->Tap(name);
-  }
   ToyMachineManager& Machines() { return *TheGame().world.stage.Find("machines")->Get<ToyMachineManager>(); }
   ToyMachine& FirstMachine() { return *Machines().toyMachineList[0]; }
   int InFirstBin() { return Record().totalMachineCollectCountList[0]; }
@@ -47,7 +43,7 @@ TEST_F(WorkshopTest, AMachineTakesItsTicksAndOneMoreForEachToy) {
 }
 
 TEST_F(WorkshopTest, NothingRunsBeforeTheFirstToyAndTheFourthSlotIsNotForSale) {
-  Start(scenes::kStore, R"({"tutorialStep": 15, "goldList": [0, 0, 0, 9]})");
+  Start(scenes::kStore, R"({"tutorialStep": 15, "gold": [0, 0, 0, 9]})");
   Enter();
   Tap("machine_switch_1");
   Machines().Operator();
@@ -103,7 +99,7 @@ TEST_F(WorkshopTest, ConveyorToysMoveExactlyWhileTheMachineRuns) {
 }
 
 TEST_F(WorkshopTest, TheFifthManualLevelUpgradesToACollectorThatEmptiesItself) {
-  Open(R"("toyCollectorLvList": [5, 1, 1], "goldList": [0, 0, 0, 500], "machineToyIdList": [[1], [], []],
+  Open(R"("toyCollectorLvList": [5, 1, 1], "gold": [0, 0, 0, 500], "machineToyIdList": [[1], [], []],
           "machineCollectToyCount": [[9], [], []], "totalMachineCollectCountList": [9, 0, 0],)");
   Tap("collector_upgrade_1");
   EXPECT_EQ(driver->TextOf("level_now"), "Manual LV5");
@@ -135,15 +131,15 @@ TEST_F(WorkshopTest, AnUpgradeCostsItsPriceAndNothingAtTheTop) {
       for (const char* name : each.way) Tap(name);
       driver->Wait(0.3s);
     };
-    show(R"("goldList": [1],)");
+    show(R"("gold": [1],)");
     Tap("upgrade");
     EXPECT_TRUE(SeesNotice(NoticeId::NotEnoughGold));
 
-    show(R"("goldList": [0, 100],)");
+    show(R"("gold": [0, 100],)");
     const int thousands = std::stoi(driver->TextOf("upgrade"));
     Tap("upgrade");
     EXPECT_EQ(Saved(each.key), each.raised);
-    EXPECT_EQ(Saved("goldList"), fmt::format("[0,{}]", 100 - thousands));
+    EXPECT_EQ(Saved("gold"), fmt::format("[0,{}]", 100 - thousands));
 
     show(each.top);
     EXPECT_EQ(driver->TextOf("upgrade"), "MAX");

@@ -9,10 +9,6 @@ using testing::ElementsAre;
 class WorldMapTest : public PlayTest {
  protected:
   void Open(const std::string& keys) { Start(scenes::kStore, "{" + keys + R"(, "tutorialStep": 15})"); }
-  void Tap(const std::string& name) {
-    driver->WaitFor(name);
-    driver->Tap(name);
-  }
   void MoveTo(const std::string& country) {
     Tap("menu_world_map");
     Tap(country);

@@ -20,6 +20,12 @@ class PlayTest : public testing::Test {
     return driver.emplace(options, save);
   }
 
+  /// Taps the node as soon as it takes a tap.
+  void Tap(const std::string& name) {
+    driver->WaitFor(name);
+    driver->Tap(name);
+  }
+
   Game& TheGame() { return *driver->game; }
   DebugPlayerManager::Data& Record() { return TheGame().player.data; }
   /// A key's value in the file on disk, as JSON text; empty when it is absent.

@@ -31,6 +31,7 @@ void FillCountryCell(Ui& ui, Node& cell, const DT::BuildingData& country, const 
                                         [select = choice.select, code = country.Code] { select(code); });
     return;
   }
+  cell.Add<Touchable>().interactable = false;
   face.alpha = kLockedAlpha;
   AddImage(cell, "lock", "icons/lock", {badgeX, 4}, {104, 104});
   AddLabel(ui, cell, "obstacle", obstacle, {nameX, -38}, nameSize, theme::kSmall);

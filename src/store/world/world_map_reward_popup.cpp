@@ -51,6 +51,7 @@ void WorldMapRewardPopup::CustomShow(int buildingCode, bool rewardFlag) {
           ui.resources.GetCostumeThumb(avatarType, kind, reward.costumeIds[avatarType]);
   }
   for (const int toyId : reward.toyIds) slot++->thumbImage.sprite = ui.ToySprite(toyId);
+  for (const Slot& each : rewardSlotList) each.thumbImage.node.SetActive(true);
   Show();
   getRewardButton.node.SetActive(rewardFlag);
   confirmButton.node.SetActive(!rewardFlag);
@@ -72,7 +73,8 @@ void WorldMapRewardPopup::TouchClose() {
 }
 
 void WorldMapRewardPopup::Fly(const Slot& slot) {
-  const Node& thumb = slot.thumbImage.node;
+  Node& thumb = slot.thumbImage.node;
+  thumb.SetActive(false);
   Node& copy =
       AddImage(body, "flying_reward", slot.thumbImage.sprite, body.ToLocal(thumb.WorldPosition()), thumb.size)
           .node;
