@@ -31,7 +31,8 @@ TEST_F(CostumeBoxTest, GoldBoxesGrowDearerAndAKillLosesNoPiece) {
   ComeBackAfter(0s);
   EXPECT_EQ(Pieces(), 2u);
   EXPECT_EQ(TheGame().player.wallet.GoldText(), "1.0B");
-  EXPECT_EQ(TheGame().player.achievements.Count(Achievement::PurchaseCostume), 1) << "a redraw does not count";
+  EXPECT_EQ(TheGame().player.achievements.Count(Achievement::PurchaseCostume), 1)
+      << "a redraw does not count";
 
   Tap("gold_box/buy");
   EXPECT_TRUE(SeesNotice(NoticeId::NotEnoughGold));

@@ -21,8 +21,12 @@ class MyRoomTest : public PlayTest {
     PlayTest::Tap(name);
     driver->Wait(0.5s);
   }
-  std::string SpriteOf(const std::string& name) { return driver->Find(name).value().node->Get<Image>()->sprite; }
-  std::string Sociability(int costumeId) { return fmt::format("+{}%", TheGame().dt.FindCostumeData(0, 1, costumeId).Stat); }
+  std::string SpriteOf(const std::string& name) {
+    return driver->Find(name).value().node->Get<Image>()->sprite;
+  }
+  std::string Sociability(int costumeId) {
+    return fmt::format("+{}%", TheGame().dt.FindCostumeData(0, 1, costumeId).Stat);
+  }
   const Packet::Avatar& Clerk(int id) { return TheGame().player.staff.DBAvatar().at(id); }
 };
 
@@ -96,7 +100,8 @@ TEST_F(MyRoomTest, ComingBackShowsTheChosenCountrysClerkWithHisOwnPieces) {
       [1,1,0,0,0,0,0,1,1,1,0,2,0], [2,2,0,1,1,1,1,1,1,2,1,2,0], [3,3,0,2,2,2,2,1,1,3,2,2,0],
       [4,4,0,3,3,3,3,1,1,4,3,2,0], [5,5,0,4,4,4,4,1,1,5,4,2,0], [6,6,1,0,0,0,0,1,2,1,5,2,0]],
       "costumeBHairList": [1, 20]})");
-  for (const char* name : {"clerk_country", "country_2", "back", "menu_my_room", "hair_1", "save_outfit"}) Tap(name);
+  for (const char* name : {"clerk_country", "country_2", "back", "menu_my_room", "hair_1", "save_outfit"})
+    Tap(name);
   EXPECT_EQ(SpriteOf("doll/face"), "doll/boy/20/face");
   EXPECT_EQ(Clerk(6).faceWear, 1);
   EXPECT_EQ(Clerk(1).faceWear, 0);

@@ -33,7 +33,8 @@ class WorkshopTest : public PlayTest {
 
 TEST_F(WorkshopTest, AMachineTakesItsTicksAndOneMoreForEachToy) {
   Open();
-  const auto ticks = std::ceil(TheGame().player.collection.LevelData(1).task / FirstMachine().GetMachineSpec().Productivity);
+  const auto ticks =
+      std::ceil(TheGame().player.collection.LevelData(1).task / FirstMachine().GetMachineSpec().Productivity);
   TimeUntil([&] { return InFirstBin() == 1; });
   EXPECT_NEAR(TimeUntil([&] { return InFirstBin() == 2; }).count(), (ticks + 1) * 0.1, 0.001);
   EXPECT_GT(Record().totalMachineCollectCountList[1], 0) << "a toy not yet found is made too";
@@ -120,11 +121,14 @@ TEST_F(WorkshopTest, AnUpgradeCostsItsPriceAndNothingAtTheTop) {
     const char* raised;
     const char* top;
   };
-  for (const Case& each : {Case{{"machine_upgrade_2"}, "toyMachineLvList", "[1,2,1]", R"("toyMachineLvList": [1, 25, 1],)"},
-                           Case{{"collector_upgrade_1"}, "toyCollectorLvList", "[2,1,1]",
-                                R"("toyCollectorLvList": [5, 1, 1], "autoToyCollectorLvList": [15, 0, 0],)"},
-                           Case{{"warehouse_upgrade"}, "storageLv", "2", R"("storageLv": 20,)"},
-                           Case{{"delivery", "upgrade_tab"}, "deliveryLv", "2", R"("deliveryLv": 20,)"}}) {
+  for (const Case& each :
+       {Case{{"machine_upgrade_2"}, "toyMachineLvList", "[1,2,1]", R"("toyMachineLvList": [1, 25, 1],)"},
+        Case{{"collector_upgrade_1"},
+             "toyCollectorLvList",
+             "[2,1,1]",
+             R"("toyCollectorLvList": [5, 1, 1], "autoToyCollectorLvList": [15, 0, 0],)"},
+        Case{{"warehouse_upgrade"}, "storageLv", "2", R"("storageLv": 20,)"},
+        Case{{"delivery", "upgrade_tab"}, "deliveryLv", "2", R"("deliveryLv": 20,)"}}) {
     SCOPED_TRACE(each.key);
     const auto show = [&](const std::string& keys) {
       Open(keys);
@@ -148,7 +152,8 @@ TEST_F(WorkshopTest, AnUpgradeCostsItsPriceAndNothingAtTheTop) {
   }
 }
 
-constexpr const char* kStock = R"("storageToyIdList": [1, 2], "storageToyCountList": [15, 10], "userLv": 15,)";
+constexpr const char* kStock =
+    R"("storageToyIdList": [1, 2], "storageToyCountList": [15, 10], "userLv": 15,)";
 
 TEST_F(WorkshopTest, TheTruckTakesALimitedLoadToTheChosenCountry) {
   Open(kStock);
@@ -190,8 +195,8 @@ TEST_F(WorkshopTest, ALoadOnTheRoadArrivesOnceAfterARestart) {
 }
 
 TEST(Workshop, OddTableRowsDivideNothingByZero) {
-  for (const auto& [total, limit, boxes] :
-       std::vector<std::array<int, 3>>{{0, 100, 0}, {1, 100, 1}, {25, 100, 2}, {100, 100, 10}, {999, 100, 10}, {3, 5, 3}})
+  for (const auto& [total, limit, boxes] : std::vector<std::array<int, 3>>{
+           {0, 100, 0}, {1, 100, 1}, {25, 100, 2}, {100, 100, 10}, {999, 100, 10}, {3, 5, 3}})
     EXPECT_EQ(StorageManager::BoxCount(total, limit, 10), boxes) << total << " of " << limit;
   EXPECT_EQ(DeliveryManager::ArriveTime(200, 0), 200s);
 }

@@ -50,7 +50,8 @@ TEST_F(WorldMapTest, ThePlayerMovesAbroadAndHiresThere) {
   Tap("country_2");
   EXPECT_EQ(driver->Find("building_floor_1/front")->node->Get<Image>()->sprite, "building/america_1");
 
-  for (const char* name : {"to_shop", "open_floor_1", "hire_1", "hire_boy", "hire_confirm"}) Tap(name);
+  for (const char* name : {"to_shop", "order_close", "open_floor_1", "hire_1", "hire_boy", "hire_confirm"})
+    Tap(name);
   EXPECT_EQ(Saved("openStoreSlotCount"), "6") << "counted once, by the shop or the street";
   EXPECT_EQ(TheGame().player.staff.AvatarCount(2), 1);
   Tap("to_street");
@@ -73,7 +74,8 @@ TEST_F(WorldMapTest, TheRewardWaitsForTheCountrysFourthFloor) {
 
 TEST_F(WorldMapTest, TheRewardIsGivenOnceHoweverThePlayerTaps) {
   Open(R"("openStoreSlotCount": 4, "userLv": 15)");
-  for (const char* name : {"menu_world_map", "country_reward", "get_reward", "get_reward", "country_reward_popup/close"})
+  for (const char* name :
+       {"menu_world_map", "country_reward", "get_reward", "get_reward", "country_reward_popup/close"})
     Tap(name);
   driver->Wait(2s);
   EXPECT_TRUE(driver->Sees("reward_taken"));
