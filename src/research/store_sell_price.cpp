@@ -13,7 +13,7 @@ StoreSellPrice::StoreSellPrice(Node& node, Ui& ui, float textSize)
     : Component(node),
       ui(ui),
       goldText(AddText(node, "gold_text", {textSize * 1.3f, 0}, Vec2{4.2f, 1.4f} * textSize,
-                       theme::kBadgeText.Sized(textSize).Colored(theme::kSun.base).Aligned(Align::Left))) {
+                       theme::kBadgeText.Sized(textSize).Aligned(Align::Left))) {
   AddIcon(node, "icons/coin", {-textSize * 1.35f, 0}, textSize * 1.05f);
 }
 

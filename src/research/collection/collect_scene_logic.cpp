@@ -51,9 +51,9 @@ CollectSceneLogic::CollectSceneLogic(Node& node, Ui& ui, DebugPlayerManager& pla
                                   .Add<ScrollView_H>(kCellSize, Vec2{14, 14}, kRows)) {
   AddBackdrop(node, "collection/backdrop").node.SendToBack();
   AddRibbon(ui, node, kTitle, FromTopLeft({720, 175}), 1000);
-  Vec2 place = FromTopLeft({270, 1440});
+  Vec2 place = FromTopLeft({272, 1440});
   for (const Counter& counter : kCounters) {
-    counters.push_back(&node.AddChild(counter.name, place, {280, 84})
+    counters.push_back(&node.AddChild(counter.name, place, {266, 84})
                             .Add<CollectStateUI>(player, counter.icon, counter.types));
     place.x += 304;
   }

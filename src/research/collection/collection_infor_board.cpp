@@ -2,6 +2,7 @@
 
 #include "engine/motion/particles.h"
 #include "engine/motion/tween.h"
+#include "research/silhouette.h"
 #include "shell/ui/effects.h"
 
 namespace quillmart {
@@ -35,7 +36,7 @@ void CollectionInforBoard::SetBoardData(int id, CollectionSlot* cSlot) {
   const DtToy& dtToy = ui.dt.tables.dicToy.At(id);
   const Packet::Toy packetToy = player.collection.GetToyPacketByToyID(id);
   view.toySmallImage.sprite = ui.ToySprite(id);
-  view.toySmallImage.tint = packetToy.count > 0 ? theme::kWhite : theme::kSilhouette;
+  ShowFound(view.toySmallImage, packetToy.count > 0);
   view.rarityImage.sprite = ui.resources.GetToyRarity(dtToy.rarity);
   view.lvText.text = ui.dt.Format(kLevel, packetToy.lv);
   view.nameText.text = ui.dt.GetMtext(dtToy.name);

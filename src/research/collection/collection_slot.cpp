@@ -1,11 +1,8 @@
 #include "research/collection/collection_slot.h"
 
+#include "research/silhouette.h"
+
 namespace quillmart {
-namespace {
-
-constexpr float kSilhouetteAlpha = 0.3f;
-
-}  // namespace
 
 CollectionSlot::CollectionSlot(Node& node, Ui& ui, DebugPlayerManager& player, const DtToy& dtToy)
     : Component(node),
@@ -26,8 +23,7 @@ void CollectionSlot::UpdateSlot() {
   const ToyCollection& collection = player.collection;
   const bool collectFlag = collection.CheckCollectToyByID(dtToy.Id);
   tile.style = collectFlag ? theme::kSlot.Filled(theme::kWhite) : theme::kCard.Filled(theme::kCream.shade);
-  slotImage.tint = collectFlag ? theme::kWhite : theme::kSilhouette;
-  slotImage.node.alpha = collectFlag ? 1 : kSilhouetteAlpha;
+  ShowFound(slotImage, collectFlag);
   blockImage.SetActive(!collectFlag);
   upgradeAlarmImage.SetActive(
       collectFlag &&

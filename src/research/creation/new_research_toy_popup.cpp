@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "player/operations/toy_collection.h"
+#include "research/silhouette.h"
 #include "shell/ui/effects.h"
 
 namespace quillmart {
@@ -64,7 +65,7 @@ void NewResearchToyPopup::Show(const DtToy& toy) {
   ui.effects.PlaySound(EffectType::NewToy);
   if (toy.Id <= kLevels) {
     for (int index = 0; index < kLevels; ++index)
-      toyImageList[index]->tint = index < toy.Id ? theme::kWhite : theme::kSilhouette;
+      ShowFound(*toyImageList[index], index < toy.Id);
   }
   arrowImage.position = ChartPlace(std::min(toy.Id - 1, kLevels));
   smallSlotImage.sprite = ui.ToySprite(toy.Id);

@@ -8,8 +8,8 @@ namespace quillmart {
 namespace {
 
 constexpr Seconds kCoinPeriod = 5s;
-constexpr Vec2 kCoinGenPosition{0, 52};
-constexpr float kCoinTextSize = 40;
+constexpr Vec2 kCoinGenPosition{0, 70};
+constexpr float kCoinTextSize = 42;
 constexpr float doubleScale = 1.1f;
 
 }  // namespace
@@ -69,7 +69,7 @@ void StoreResearchToy::ShowCoinAnimation() {
   if (!CanvasRect().Contains(place) || !node.IsActiveInScene()) return;
   Node& price = front->AddChild("toy_gold", front->ToLocal(place) + kCoinGenPosition);
   price.Add<StoreSellPrice>(ui, kCoinTextSize).Init(gold.value, gold.unit);
-  if (firstSinceMerge) ShowCoin();
+  if (firstSinceMerge && player.userInputAvailFlag) ShowCoin();
 }
 
 void StoreResearchToy::TargetAnimation(StoreResearchToy& toy) {

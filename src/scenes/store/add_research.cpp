@@ -72,7 +72,7 @@ void StoreScene::AddCollectionBook() {
 void StoreScene::AddBuffs() {
   auto& revenue = node.Add<BuffTimer>(player, kRevenueBuff);
   auto& speed = node.Add<BuffTimer>(player, kResearchSpeedBuff);
-  revenue.switched.Connect(*this, [this] { player.idleProfit.changed.Emit(); });
+  revenue.switched.Connect(*this, [this] { player.idleProfit.CalcLeaveProfit(); });
   auto& popup = layout.popups.AddChild("buff_popup").Add<ADBuffPopup>(ui, game.platform.ads, revenue, speed);
 
   // Each buff has a button on the street, and a small one beside the board.
