@@ -100,7 +100,7 @@ TEST_F(BoardTest, AKeptToyBecomesOnePieceOfStockAndStopsEarning) {
 
 TEST_F(BoardTest, AToyDropsFiveTimesItsRevenueAndShowsWhatItPaid) {
   for (const auto& [buff, paid] : {std::pair{0, 15}, {100, 30}}) {
-    Driver& game = StartInShop(fmt::format(R"("researchToyList": [[0,2]], "goldList": [0], "revenueDoubleBuffTime": {})", buff));
+    Driver& game = StartInShop(fmt::format(R"("researchToyList": [[0,2]], "gold": [0], "revenueDoubleBuffTime": {})", buff));
     ASSERT_TRUE(game.WaitUntil([&] { return Record().goldList[0] > 0; }, 5s));
     EXPECT_EQ(Record().goldList[0], paid);
     EXPECT_EQ(game.TextOf("toy_gold/gold_text"), TheGame().dt.GetGoldPriceText(paid, 0));
@@ -112,7 +112,7 @@ TEST_F(BoardTest, AToyDropsFiveTimesItsRevenueAndShowsWhatItPaid) {
 }
 
 TEST_F(BoardTest, SlotsAreBoughtForGoldUpToTheLast) {
-  Driver& game = StartInShop(R"("goldList": [30], "researchToyList": [])");
+  Driver& game = StartInShop(R"("gold": [30], "researchToyList": [])");
   Go("board_counter");
   Go("buy_slot");
   EXPECT_EQ(game.TextOf("board_counter/slot_count"), "5");
@@ -120,7 +120,7 @@ TEST_F(BoardTest, SlotsAreBoughtForGoldUpToTheLast) {
   Go("board_counter");
   game.Tap("buy_slot");
   EXPECT_TRUE(SeesNotice(NoticeId::NotEnoughGold));
-  EXPECT_EQ(Saved("goldList"), "[10]");
+  EXPECT_EQ(Saved("gold"), "[10]");
 
   StartInShop(R"("researchSlotCount": 20, "researchPurchaseSlotCount": 17)");
   Go("board_counter");
@@ -132,6 +132,20 @@ TEST_F(BoardTest, AtMostFiveBundlesLieThereAndATapOpensOne) {
   for (int turn = 0; turn < 7; ++turn) EXPECT_EQ(Board().CreateBundle(), turn < 5);
   game.Tap("slot_2");
   EXPECT_EQ(BoardEntries(), (IntRows{{0, 0}, {1, 3}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}));
+}
+
+TEST_F(BoardTest, TheTutorialsFingersActOutTheirDragsHoweverOftenTheyAreAskedFor) {
+  Driver& game = StartInShop(R"("researchToyList": [[3,1],[0,1],[1,2]])");
+  for (int poll = 0; poll < 4; ++poll) {
+    Board().OnMergeTutorial();
+    Board().OnShowcaseTutorial();
+    EXPECT_EQ(Middle("merge_pointer"), Middle(poll % 2 ? "slot_0" : "slot_3"));
+    EXPECT_EQ(Middle("keep_pointer"), Middle(poll % 2 ? "keep_slot" : "slot_1"));
+    game.Wait(1s);
+  }
+  Board().OffMergeTutorial();
+  game.Wait(3s);
+  EXPECT_FALSE(game.Sees("merge_pointer"));
 }
 
 TEST_F(BoardTest, BoxesTakeToysAndAMarkedToyMergesAway) {

@@ -11,7 +11,7 @@ constexpr const char* kThreeResidents =
     R"("toyResident": 3, "storageResearchList": [[0,3],[1,4],[2,5]], "toytownPositionList": [[-300,0,0],[0,-300,0],[300,-600,0]])";
 
 TEST_F(ToyTownTest, ADecorationMakesRoomForToysAndNoMore) {
-  Driver& game = StartInShop(R"("goldList": [0, 6], "researchToyList": [[0,1],[1,2],[2,3]])");
+  Driver& game = StartInShop(R"("gold": [0, 6], "researchToyList": [[0,1],[1,2],[2,3]])");
   ChooseFromMenu("slot_0", "toy_to_town");
   EXPECT_TRUE(SeesNotice(NoticeId::ToyTownFull));
   for (const char* button : {"left_arrow", "menu_toy_town", "decoration_shop"}) Go(button);

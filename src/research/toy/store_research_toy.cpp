@@ -1,6 +1,7 @@
 #include "research/toy/store_research_toy.h"
 
 #include "engine/motion/tween.h"
+#include "engine/scene/world.h"
 #include "research/board/research_slot.h"
 #include "research/store_sell_price.h"
 
@@ -69,7 +70,8 @@ void StoreResearchToy::ShowCoinAnimation() {
   if (!CanvasRect().Contains(place) || !node.IsActiveInScene()) return;
   Node& price = front->AddChild("toy_gold", front->ToLocal(place) + kCoinGenPosition);
   price.Add<StoreSellPrice>(ui, kCoinTextSize).Init(gold.value, gold.unit);
-  if (firstSinceMerge && player.userInputAvailFlag) ShowCoin();
+  // The coin would fly over whatever covers the toy.
+  if (firstSinceMerge && node.world.input.HitTest(place) == &drag) ShowCoin();
 }
 
 void StoreResearchToy::TargetAnimation(StoreResearchToy& toy) {

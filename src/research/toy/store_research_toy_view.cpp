@@ -75,8 +75,8 @@ Routine StoreResearchToy::Packing(Action endAction) {
   const bool hasBadge = view.badge.IsActive();
   view.badge.SetActive(false);
   view.boxbackImage.sprite = "props/packing_back";
-  tween::Scale(view.smallSlotImage.node, 0.55f, 0.25s);
-  tween::MoveY(view.smallSlotImage.node, -32, 0.25s);
+  tween::Scale(view.smallSlotImage.node, 0.55f, 0.4s);
+  tween::MoveY(view.smallSlotImage.node, -32, 0.4s);
   for (const char* frame : boxSpriteList) {
     view.boxFrontImage.sprite = frame;
     co_await Wait(0.1s);

@@ -15,6 +15,7 @@ class StorageBoxesPage : public Component {
     Node& boardNode = page.AddChild("research_board", FromTopLeft({720, 720}));
     Node& toTownNode = page.AddChild("storage_box", FromTopLeft({1130, 1480}));
     Node& toBoardNode = page.AddChild("town_box", FromTopLeft({1130, 1950}));
+    AddBox(page, "town_frame", FromTopLeft({450, 1870}), {772, 1354}, theme::Tile(theme::kCream, 16));
     Node& townNode = page.AddChild("toy_town", FromTopLeft({450, 1870}), kCanvasSize);
     townNode.scale = Vec2{0.52f};
     auto& board =
