@@ -6,7 +6,8 @@ namespace {
 using BoardTest = ResearchTest;
 
 TEST_F(BoardTest, ADropLandsOnTheSlotUnderTheFingerHoweverFast) {
-  Driver& game = StartInShop(R"("researchSlotCount": 7, "researchToyList": [[0,2],[1,5],[2,0],[3,11],[4,11]])");
+  Driver& game =
+      StartInShop(R"("researchSlotCount": 7, "researchToyList": [[0,2],[1,5],[2,0],[3,11],[4,11]])");
   const IntRows start{{0, 2}, {1, 5}, {2, 0}, {3, 11}, {4, 11}};
   const struct {
     const char *from, *to;
@@ -25,7 +26,8 @@ TEST_F(BoardTest, ADropLandsOnTheSlotUnderTheFingerHoweverFast) {
     EXPECT_EQ(BoardEntries(), drop.after);
     game.Wait(1.1s);
     for (const StoreResearchToy* toy : Board().GetResearchToyList()) {
-      EXPECT_EQ(toy->node.WorldPosition(), Board().GetResearchSlot(toy->GetPositionNum()).node.WorldPosition());
+      EXPECT_EQ(toy->node.WorldPosition(),
+                Board().GetResearchSlot(toy->GetPositionNum()).node.WorldPosition());
     }
   }
   game.Restart();
@@ -100,7 +102,8 @@ TEST_F(BoardTest, AKeptToyBecomesOnePieceOfStockAndStopsEarning) {
 
 TEST_F(BoardTest, AToyDropsFiveTimesItsRevenueAndShowsWhatItPaid) {
   for (const auto& [buff, paid] : {std::pair{0, 15}, {100, 30}}) {
-    Driver& game = StartInShop(fmt::format(R"("researchToyList": [[0,2]], "gold": [0], "revenueDoubleBuffTime": {})", buff));
+    Driver& game = StartInShop(
+        fmt::format(R"("researchToyList": [[0,2]], "gold": [0], "revenueDoubleBuffTime": {})", buff));
     ASSERT_TRUE(game.WaitUntil([&] { return Record().goldList[0] > 0; }, 5s));
     EXPECT_EQ(Record().goldList[0], paid);
     EXPECT_EQ(game.TextOf("toy_gold/gold_text"), TheGame().dt.GetGoldPriceText(paid, 0));
@@ -167,15 +170,18 @@ TEST_F(BoardTest, BoxesTakeToysAndAMarkedToyMergesAway) {
 }
 
 TEST_F(BoardTest, SlotsRecordAndFileAgreeUnderWildPlay) {
-  Driver& game = StartInShop(R"("researchSlotCount": 9, "toyResident": 3, "researchToyList": [[0,1]], "collectToyList": [1,2,3,4,5,6,7,8,9,10])");
+  Driver& game = StartInShop(
+      R"("researchSlotCount": 9, "toyResident": 3, "researchToyList": [[0,1]], "collectToyList": [1,2,3,4,5,6,7,8,9,10])");
   Random whim(7);
   const auto anySlot = [&] { return Board().GetResearchSlot(whim.Range(0, 10)).node.WorldPosition(); };
   for (int turn = 0; turn < 500 && !HasFailure(); ++turn) {
     const int move = whim.Range(0, 10);
-    if (move < 2 && TheGame().player.board.HasRoom()) move ? Board().CreateBundle() : Board().TouchCreateInstanceResearch(whim.Range(1, 3));
+    if (move < 2 && TheGame().player.board.HasRoom())
+      move ? Board().CreateBundle() : Board().TouchCreateInstanceResearch(whim.Range(1, 3));
     if (move == 2) game.Drag(anySlot(), Middle("keep_slot"), 1);
     if (move == 3) game.Tap(anySlot());
-    if (move == 4 && !Board().GetResearchToyList().empty()) Board().ToyMenu(ToyMenuAction::ToTown, *whim.Pick(Board().GetResearchToyList()));
+    if (move == 4 && !Board().GetResearchToyList().empty())
+      Board().ToyMenu(ToyMenuAction::ToTown, *whim.Pick(Board().GetResearchToyList()));
     if (move > 4) game.Drag(anySlot(), anySlot(), whim.Range(0, 3));
     game.Wait(kStep * whim.Range(1, 12));
     BoardEntries();

@@ -50,7 +50,8 @@ TEST_F(ToyCreationTest, ATapSpendsAChargeAndARefillSurvivesARestart) {
 }
 
 TEST_F(ToyCreationTest, AnInstantToyCostsWhatItsSlotShowsAndOnlyWhenItIsPlaced) {
-  Driver& game = StartInShop(R"("collectToyList": [1, 2, 3], "toyCollectCountList": [16, 4, 3], "chocoCount": 4, "gold": [0, 0, 3])");
+  Driver& game = StartInShop(
+      R"("collectToyList": [1, 2, 3], "toyCollectCountList": [16, 4, 3], "chocoCount": 4, "gold": [0, 0, 3])");
   Go("instant_button");
   EXPECT_FALSE(game.CanTap("instant_4"));
   EXPECT_EQ(game.TextOf("instant_3/price"), "3");

@@ -67,7 +67,8 @@ TEST_F(ToyTownTest, RemovingATownToyLeavesTheBoardToyOfThatNumber) {
 }
 
 TEST_F(ToyTownTest, TheDevelopersBoxesCarryToysBothWaysAndStorageCostsItsPrice) {
-  Driver& game = StartOnStreet(R"("toyResident": 1, "chocoCount": 16, "researchToyList": [[2,3]])", scenes::kDeveloper);
+  Driver& game =
+      StartOnStreet(R"("toyResident": 1, "chocoCount": 16, "researchToyList": [[2,3]])", scenes::kDeveloper);
   game.ScrollTo("storage_boxes_page");
   Go("storage_boxes_page");
   game.Drag("slot_2", "storage_box");
@@ -77,14 +78,16 @@ TEST_F(ToyTownTest, TheDevelopersBoxesCarryToysBothWaysAndStorageCostsItsPrice) 
   game.Wait(1s);
   EXPECT_EQ(BoardEntries(), (IntRows{{0, 3}}));
 
-  for (const char* button : {"storage_counter", "buy_storage", "storage_counter", "buy_storage_premium"}) Go(button);
+  for (const char* button : {"storage_counter", "buy_storage", "storage_counter", "buy_storage_premium"})
+    Go(button);
   EXPECT_EQ(Record().storageResearchSlotCount, 6);
   EXPECT_EQ(Record().chocoCount, 1);
 }
 
 TEST_F(CollectionBookTest, AToyLevelsUpOnItsCopiesWithoutSpendingThem) {
-  Driver& game = StartInShop(R"("collectToyList": [1, 2, 12], "toyCollectCountList": [11, 9000, 1], "toyCollectLvList": [1, 12, 1],
-                                "researchToyList": [[0,2]])");
+  Driver& game = StartInShop(
+      R"("collectToyList": [1, 2, 12], "toyCollectCountList": [11, 9000, 1], "toyCollectLvList": [1, 12, 1],
+                                "researchToyList": [[0,1]])");
   ChooseFromMenu("slot_0", "toy_info");
   EXPECT_EQ(game.TextOf("found_toys/count_text"), "3 / 30");
   EXPECT_TRUE(game.Sees("book_toy_1/level_up_alarm"));
@@ -102,6 +105,11 @@ TEST_F(CollectionBookTest, AToyLevelsUpOnItsCopiesWithoutSpendingThem) {
   game.ScrollTo("book_toy_3008");
   game.Tap("book_toy_3008");
   EXPECT_EQ(game.TextOf("card_level"), "Lv. 0");
+
+  EXPECT_EQ(Board().GetResearchToy(0)->GetDtToyData().lv, 1);
+  game.Tap("back");
+  EXPECT_EQ(Board().GetResearchToy(0)->GetDtToyData().lv, 2);
+  EXPECT_EQ(Record().leaveProfitValue, GoldAmount{2});
 
   ComponentOf<CollectSceneLogic>("collection_book").BackButton();
   game.WaitFor("menu_collection");

@@ -11,7 +11,8 @@ class ResearchTest : public PlayTest {
   /// `keys` are members of the save's JSON object. Toys 1 to 5 have been found unless they say otherwise.
   Driver& StartOnStreet(const std::string& keys, const std::string& scene = scenes::kStore) {
     const bool namesFinds = keys.find("collectToyList") != std::string::npos;
-    Start(scene, fmt::format(R"({{"tutorialStep": 15, {}{}}})", keys, namesFinds ? "" : R"(, "collectToyList": [1, 2, 3, 4, 5])"));
+    Start(scene, fmt::format(R"({{"tutorialStep": 15, {}{}}})", keys,
+                             namesFinds ? "" : R"(, "collectToyList": [1, 2, 3, 4, 5])"));
     return *driver;
   }
   Driver& StartInShop(const std::string& keys) {

@@ -30,6 +30,9 @@ class ResearchToyPositionManager : public Component {
   StoreResearchToy* GetResearchToy(int positionNumber) const { return GetResearchSlot(positionNumber).Toy(); }
   const std::vector<StoreResearchToy*>& GetResearchToyList() const { return toyList; }
 
+  /// Lets the toys here and in the town earn by their present collection levels.
+  void AdoptCollectionLevels();
+
   // Ways onto the board. Each is true when something was placed.
   bool TouchCreateResearch();
   bool TouchCreateInstanceResearch(int id);

@@ -1,4 +1,4 @@
-// The toy menu's actions, the country's gift, and the tutorial's fingers.
+// The toy menu's actions, what else reaches into the town, and the tutorial's fingers.
 #include "research/board/research_toy_keep_slot.h"
 #include "research/board/research_toy_position_manager.h"
 #include "research/town/research_toy_scene_logic.h"
@@ -44,6 +44,12 @@ void ResearchToyPositionManager::DeleteResearchToy(StoreResearchToy& toy) {
 void ResearchToyPositionManager::CreateToytownBuildingRewardToy(int toyid) {
   toyTown->ToyAddToStorageBuildingRewardToy(MakeToy(toyid));
   player.collection.ToyTownRewardToyCreateResult(toyid);
+  player.idleProfit.CalcLeaveProfit();
+}
+
+void ResearchToyPositionManager::AdoptCollectionLevels() {
+  for (StoreResearchToy* toy : toyList) toy->SetDtToyData();
+  if (toyTown) std::ranges::for_each(toyTown->GetResearchToyList(), &StoreResearchToy::SetDtToyData);
   player.idleProfit.CalcLeaveProfit();
 }
 

@@ -64,8 +64,7 @@ void NewResearchToyPopup::Show(const DtToy& toy) {
   Appear();
   ui.effects.PlaySound(EffectType::NewToy);
   if (toy.Id <= kLevels) {
-    for (int index = 0; index < kLevels; ++index)
-      ShowFound(*toyImageList[index], index < toy.Id);
+    for (int index = 0; index < kLevels; ++index) ShowFound(*toyImageList[index], index < toy.Id);
   }
   arrowImage.position = ChartPlace(std::min(toy.Id - 1, kLevels));
   smallSlotImage.sprite = ui.ToySprite(toy.Id);

@@ -29,7 +29,7 @@ StoreResearchToy::StoreResearchToy(Node& node, Node& front, Ui& ui, DebugPlayerM
 
 void StoreResearchToy::Become(int toyID) {
   SetToyId(toyID);
-  dtToyData = &player.collection.LevelData(toyID);
+  SetDtToyData();
   view.badge.SetActive(toyID <= ToyCollection::kTopResearchToy);
   view.idText.text = std::to_string(toyID);
   frames.Stop();

@@ -20,8 +20,9 @@ class StoreResearchToy : public Component {
 
   int Id() const { return dtToy->Id; }
   const DtToy& GetDtToy() const { return *dtToy; }
-  /// The row of the toy's collection level at the time it was made or last merged.
+  /// The row of the toy's collection level when it was made or merged, or at the last `SetDtToyData`.
   const DtToyData& GetDtToyData() const { return *dtToyData; }
+  void SetDtToyData() { dtToyData = &player.collection.LevelData(Id()); }
   const BigInt& GetUID() const { return uid; }
   /// Its slot on the board, or its number in the town.
   int GetPositionNum() const { return positionNum; }

@@ -64,7 +64,9 @@ void StoreScene::AddCollectionBook() {
   auto& book = layout.collection.AddChild("collection_book", {0, 0}, kCanvasSize)
                    .Add<CollectSceneLogic>(ui, player, progress);
   board->collectionWanted.Connect(*mainScene, [this] { mainScene->TouchCollectionScene(); });
-  mainScene->screenShown.Connect(book, [&book](Screen screen) {
+  mainScene->screenShown.Connect(book, [this, &book, last = Screen::Street](Screen screen) mutable {
+    // Levels gained in the book count from the moment it is closed.
+    if (std::exchange(last, screen) == Screen::Collection) board->AdoptCollectionLevels();
     if (screen == Screen::Collection) book.Collection();
   });
 }
@@ -72,7 +74,7 @@ void StoreScene::AddCollectionBook() {
 void StoreScene::AddBuffs() {
   auto& revenue = node.Add<BuffTimer>(player, kRevenueBuff);
   auto& speed = node.Add<BuffTimer>(player, kResearchSpeedBuff);
-  revenue.switched.Connect(*this, [this] { player.idleProfit.CalcLeaveProfit(); });
+  revenue.switched.Connect(*this, [this] { player.idleProfit.changed.Emit(); });
   auto& popup = layout.popups.AddChild("buff_popup").Add<ADBuffPopup>(ui, game.platform.ads, revenue, speed);
 
   // Each buff has a button on the street, and a small one beside the board.
