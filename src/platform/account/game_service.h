@@ -24,6 +24,9 @@ class GameService {
   virtual bool IsAuthenticated() const = 0;
   virtual void Authenticate(std::function<void(bool success)> done) = 0;
   virtual std::string UserId() const = 0;
+  virtual std::string UserName() const = 0;
+  /// Proves to another service who is signed in; empty until there is one. A secret: never log it.
+  virtual std::string IdToken() const = 0;
   virtual void SignOut() = 0;
 
   /// Of two copies in conflict the service keeps the one with the longer played time.

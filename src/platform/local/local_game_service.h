@@ -18,6 +18,8 @@ class LocalGameService : public StandIn, public GameService {
   bool IsAuthenticated() const override { return authenticated; }
   void Authenticate(std::function<void(bool)> done) override;
   std::string UserId() const override { return "local-player"; }
+  std::string UserName() const override { return "Local player"; }
+  std::string IdToken() const override { return authenticated ? "signed-in:" + UserId() : ""; }
   void SignOut() override { authenticated = false; }
 
   void Open(const std::string& name, std::function<void(std::optional<SavedGame>)> done) override;

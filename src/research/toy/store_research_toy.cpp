@@ -24,7 +24,7 @@ StoreResearchToy::StoreResearchToy(Node& node, Node& front, Ui& ui, DebugPlayerM
       view(BuildView(node)),
       uid(player.GetToyUID()) {
   Become(toyID);
-  Every(kCoinPeriod, kCoinPeriod, [this] { ShowCoinAnimation(); });
+  goldDrops = Every(kCoinPeriod, kCoinPeriod, [this] { ShowCoinAnimation(); });
 }
 
 void StoreResearchToy::Become(int toyID) {

@@ -36,6 +36,8 @@ class StoreResearchToy : public Component {
   /// Recomputes the idle profit, so take the toy out of the record first.
   void DestroyObj();
 
+  /// For a toy that is only on show.
+  void StopGoldDrops() { goldDrops.Stop(); }
   void ShowBomAnimation();
   void ShowCoin() { coinThrown.Emit(node.WorldPosition()); }
   void LeftMergeAni() { PlayMerge(-1); }
@@ -96,6 +98,7 @@ class StoreResearchToy : public Component {
   int positionNum = 0;
   bool justMerged = false;
   Job frames;
+  Job goldDrops;
   Handle<StoreResearchToy> mergeTargetResearchToy;
   Handle<ToyMenuBubble> menu;
   Handle<Node> toyBox;

@@ -26,6 +26,8 @@ constexpr Page kPages[] = {
     {"storage_boxes_page", TextId{103090}, "icons/box", BuildStorageBoxesPage},
     {"effects_page", TextId{107510}, "icons/star", BuildEffectsPage},
     {"quick_save_page", TextId{107500}, "icons/cloud_save", BuildQuickSavePage},
+    {"services_page", TextId{107520}, "icons/profile", BuildServicesPage},
+    {"merge_animation_page", TextId{107540}, "icons/bulb", BuildMergeAnimationPage},
 };
 
 /// Goes on top of what a page has built, but under the popups that it opens later.

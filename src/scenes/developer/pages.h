@@ -15,5 +15,7 @@ void BuildShopPropsPage(Node& page, Game& game);
 void BuildStorageBoxesPage(Node& page, Game& game);
 void BuildEffectsPage(Node& page, Game& game);
 void BuildQuickSavePage(Node& page, Game& game);
+void BuildServicesPage(Node& page, Game& game);
+void BuildMergeAnimationPage(Node& page, Game& game);
 
 }  // namespace quillmart
