@@ -5,6 +5,7 @@
 #include "platform/local/local_web_app.h"
 #include "player/time/google_sheet_manager.h"
 #include "scenes/scene_builders.h"
+#include "server/server_link.h"
 #include "shell/save_warning_popup.h"
 #include "shell/scene_names.h"
 
@@ -30,6 +31,7 @@ Game::Game(GameOptions gameOptions, const SpriteLibrary& sprites, Audio& audio)
       player(
           world.services.Add<DebugPlayerManager>(world.services.Add<KeyValueStore>(SaveFile(options)), dt)),
       network(world.services.Add<CurlHttpClient>()),
+      server(world.services.Add<ServerLink>(network, options.settings, dt, options.dataFolder)),
       webApp(world.services.Add<GoogleSheetManager>(
           player, ChooseWebApp(),
           GoogleSheetManager::Settings{options.settings.webAppURL, options.settings.couponServiceId})),
@@ -73,6 +75,7 @@ void Game::DefineScenes() {
 void Game::StartLoading() {
   tables.tablesRead.Connect(player, [this] {
     player.Load();
+    server.handler.DataInit();
     tables.LoadComplete();
     if (!options.scene.empty() && options.scene != scenes::kTitle) world.LoadScene(options.scene);
   });

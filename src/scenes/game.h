@@ -14,6 +14,7 @@ class Audio;
 class GoogleSheetManager;
 class HttpClient;
 class SpriteLibrary;
+struct ServerLink;
 
 /// One run of the game: all that outlives a scene. It starts on the title, and runs as `world` is stepped.
 class Game {
@@ -38,6 +39,7 @@ class Game {
   DebugPlayerManager& player;
   /// The real network; nothing goes out unless a setting gives an address.
   HttpClient& network;
+  ServerLink& server;
   GoogleSheetManager& webApp;
   PlatformServices platform;
 

@@ -13,6 +13,7 @@ void BuildWalkingQueuePage(Node& page, Game& game);
 void BuildSixPlaceLinePage(Node& page, Game& game);
 void BuildShopPropsPage(Node& page, Game& game);
 void BuildStorageBoxesPage(Node& page, Game& game);
+void BuildServerPage(Node& page, Game& game);
 void BuildEffectsPage(Node& page, Game& game);
 void BuildQuickSavePage(Node& page, Game& game);
 void BuildServicesPage(Node& page, Game& game);
