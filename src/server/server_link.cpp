@@ -8,7 +8,7 @@ namespace quillmart {
 ServerLink::ServerLink(Node& node, HttpClient& network, const Settings& settings, const DTHandler& dt,
                        const std::filesystem::path& dataFolder)
     : Component(node),
- serverBaseURL(settings.serverBaseURL),
+      serverBaseURL(settings.serverBaseURL),
       invalidURL(settings.invalidURL),
       transport(IsLocal() ? node.Add<LocalGameServer>(dataFolder / "local_server.json") : network),
       account(settings.testDeviceUuid, settings.testNickName),

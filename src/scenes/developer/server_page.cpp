@@ -23,7 +23,8 @@ class ServerPage : public Component {
                   .roads),
         answer(AddLabel(game.ui, AddBox(panel, "well", {0, -530}, {1240, 960}, theme::kWell).node,
                         "server_answer", kAdvice, {0, 0}, {1160, 900}, theme::kSmall.Wrapped())) {
-    roads.stopped.Connect(*this, [this](ServerTrouble trouble) { answer.text = Explain(this->game.dt, trouble); });
+    roads.stopped.Connect(*this,
+                          [this](ServerTrouble trouble) { answer.text = Explain(this->game.dt, trouble); });
     roads.loggedIn.Connect(*this, [this] { ShowAccount(); });
     roads.created.Connect(*this, [this] { ShowAccount(); });
 
@@ -31,7 +32,8 @@ class ServerPage : public Component {
     ApiHandler& probe = node.Add<ApiHandler>(game.server);
     AddRequest("test_api", TextId{106034}, [this, &http] {
       constexpr size_t kWhatFits = 800;
-      TestApi(http, Guard([this](const std::string& list) { answer.text = Printable(list.substr(0, kWhatFits)); }));
+      TestApi(http,
+              Guard([this](const std::string& list) { answer.text = Printable(list.substr(0, kWhatFits)); }));
     });
     AddRequest("probe", TextId{106035}, [&probe] { probe.GetRequest(); });
     AddRequest("post_json", TextId{106036}, [&http] { http.CreatePost(Post_API::Device_Tocken_Set); });
@@ -45,7 +47,8 @@ class ServerPage : public Component {
  private:
   /// Cutting a text short may split a character.
   static std::string Printable(std::string text) {
-    std::ranges::replace_if(text, [](unsigned char c) { return c > '~'; }, '?');
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c > '~'; }, '?');
     return text;
   }
 
@@ -60,7 +63,8 @@ class ServerPage : public Component {
 
   void ShowAccount() {
     const PlayerManager& account = game.server.account;
-    answer.text = game.dt.Format(kLoggedIn, account.dicBuilding.size(), account.dicToy.size(), account.choco.str());
+    answer.text =
+        game.dt.Format(kLoggedIn, account.dicBuilding.size(), account.dicToy.size(), account.choco.str());
   }
 
   Game& game;

@@ -47,7 +47,8 @@ const Packet::Toy* PlayerHandler::FindToyById(int id) const {
 }
 
 const Packet::Building* PlayerHandler::FindBuildingByGroupID(int groupID) const {
-  return account.dicBuilding.FindIf([&](const Packet::Building& building) { return building.groupID == groupID; });
+  return account.dicBuilding.FindIf(
+      [&](const Packet::Building& building) { return building.groupID == groupID; });
 }
 
 UidTable<Packet::StoreFurniture> PlayerHandler::GetFloorFurniture(const BigInt& buildUID) const {

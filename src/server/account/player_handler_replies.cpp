@@ -31,8 +31,8 @@ void PlayerHandler::LogFirst(const JsonValue& reply, std::string_view label, std
 void PlayerHandler::DataInit(const JsonValue& reply) {
   const JsonValue& user = reply["UserInfo"];
   account.gameUserID = user["GameUserID"].Text();
-  for (const char* field : {"GameUserID", "NickName", "Locale", "OffsetTime", "OffsetTimeUpdateAt", "createAt",
-                            "loginAt", "StageId"}) {
+  for (const char* field : {"GameUserID", "NickName", "Locale", "OffsetTime", "OffsetTimeUpdateAt",
+                            "createAt", "loginAt", "StageId"}) {
     Log::Debug("{} : {}", field, account.ForLog(user[field]));
   }
 }
@@ -113,12 +113,13 @@ void PlayerHandler::PostMailDataInit(const JsonValue& reply) {
 }
 
 void PlayerHandler::FurnitureDataInit(const JsonValue& reply) {
-  Refill(account.dicStoreFurniture, reply, "StoreFurnitureUID", [](const JsonValue& entry) -> Packet::StoreFurniture {
-    return {.id = entry["StoreFurnitureID"].Int(),
-            .uid = entry["StoreFurnitureUID"].Big(),
-            .grade = entry["Grade"].Int(),
-            .buildingUid = entry["BuildingUID"].Big()};
-  });
+  Refill(account.dicStoreFurniture, reply, "StoreFurnitureUID",
+         [](const JsonValue& entry) -> Packet::StoreFurniture {
+           return {.id = entry["StoreFurnitureID"].Int(),
+                   .uid = entry["StoreFurnitureUID"].Big(),
+                   .grade = entry["Grade"].Int(),
+                   .buildingUid = entry["BuildingUID"].Big()};
+         });
 }
 
 void PlayerHandler::CostumeDataInit(const JsonValue& reply) {

@@ -22,7 +22,8 @@ class PlayerManager {
  public:
   enum class PlayerState { Lv = 0, Gold = 1, ClothButton = 2, Exp = 4 };
 
-  PlayerManager(std::string uuid, std::string nickName) : uuid(std::move(uuid)), nickName(std::move(nickName)) {}
+  PlayerManager(std::string uuid, std::string nickName)
+      : uuid(std::move(uuid)), nickName(std::move(nickName)) {}
 
   const std::optional<std::string>& Token() const { return token; }
   /// Throws `BadReply` for a token with a control character, which could smuggle in a header of its own.

@@ -26,7 +26,8 @@ void HttpHelper::Call_Get_API(Get_API apiCodeNum, Callback callback) {
   SendWithToken(HttpRequest::Get(validURL), std::move(callback));
 }
 
-void HttpHelper::Call_Post_API(Post_API apiCodeNum, Callback callback, const std::vector<std::string>& values) {
+void HttpHelper::Call_Post_API(Post_API apiCodeNum, Callback callback,
+                               const std::vector<std::string>& values) {
   if (size_t(apiCodeNum) < kPostPaths.size())
     validURL = link.serverBaseURL + std::string(kPostPaths[size_t(apiCodeNum)]);
   SendWithToken(HttpRequest::PostForm(validURL, FormOf(apiCodeNum, values)), std::move(callback));
@@ -61,10 +62,12 @@ void HttpHelper::SendWithToken(HttpRequest request, Callback callback) {
 
 void HttpHelper::Send(HttpRequest request, Callback callback) {
   const bool isGet = request.method == "GET";
-  link.transport.Send(std::move(request), [this, life = GetLife(), isGet, callback](const HttpResponse& response) {
-    if (!life->alive) return Log::Debug("A reply of the game server came after its scene had gone");
-    life->Run([&] { Receive(isGet, response, callback); });
-  });
+  link.transport.Send(std::move(request),
+                      [this, life = GetLife(), isGet, callback](const HttpResponse& response) {
+                        if (!life->alive)
+                          return Log::Debug("A reply of the game server came after its scene had gone");
+                        life->Run([&] { Receive(isGet, response, callback); });
+                      });
 }
 
 void HttpHelper::Receive(bool isGet, const HttpResponse& response, const Callback& callback) try {

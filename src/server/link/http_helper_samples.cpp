@@ -24,7 +24,8 @@ void TestApi(HttpHelper& http, std::function<void(const std::string&)> show) {
 void HttpHelper::CreatePost(Post_API apiCodeNum) {
   if (apiCodeNum == Post_API::Device_Tocken_Set)
     validURL = link.serverBaseURL + std::string(kPostPaths[size_t(apiCodeNum)]);
-  SendForLastGet(WithJson("POST", validURL, fmt::format(R"({{"UUID":"{}","DeviceType":10}})", kSampleDeviceId)));
+  SendForLastGet(
+      WithJson("POST", validURL, fmt::format(R"({{"UUID":"{}","DeviceType":10}})", kSampleDeviceId)));
 }
 
 void HttpHelper::CreatePostWithFormData() {

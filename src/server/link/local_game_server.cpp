@@ -40,8 +40,9 @@ std::optional<json> FixedList(Get_API code) {
       return Records({"AvatarUID", "AvatarID", "FaceWear", "BackHairWear", "ClothWear", "LegWear", "Lv"},
                      {{21, 1, 0, 0, 0, 0, 1}});
     case Get_API::Costume:
-      return Records({"CostumeUID", "CostumeID", "FaceWear", "BackHairWear", "ArmWear", "ClothWear", "LegWear"},
-                     {{31, 1, 1, 1, 1, 1, 1}});
+      return Records(
+          {"CostumeUID", "CostumeID", "FaceWear", "BackHairWear", "ArmWear", "ClothWear", "LegWear"},
+          {{31, 1, 1, 1, 1, 1, 1}});
     case Get_API::Toy:
       return Records({"ToyUID", "ToyID", "Grade", "Lv", "Count"}, {{41, 1, 1, 1, 20}, {42, 2, 1, 1, 20}});
     case Get_API::Building:
@@ -52,8 +53,10 @@ std::optional<json> FixedList(Get_API code) {
                      {{51, kLowerFloorUid, 1, kUserId}, {52, kUpperFloorUid, 2, kUserId}});
     case Get_API::StoreFurniture:
       return Records({"StoreFurnitureUID", "StoreFurnitureID", "Grade", "BuildingUID"},
-                     {{61, 1, 1, kLowerFloorUid}, {62, 3, 1, kLowerFloorUid},
-                      {63, 1, 1, kUpperFloorUid}, {64, 3, 1, kUpperFloorUid}});
+                     {{61, 1, 1, kLowerFloorUid},
+                      {62, 3, 1, kLowerFloorUid},
+                      {63, 1, 1, kUpperFloorUid},
+                      {64, 3, 1, kUpperFloorUid}});
     case Get_API::PostMail:
       return Records({"PostmailUID", "Type", "ItemId", "ItemCount", "Message", "createAt"},
                      {{71, 1, 1, 1, "Welcome to the branch!", "2024-01-01T09:00:00"}});
@@ -113,12 +116,15 @@ class LocalGameServer::Exchange {
   json AnswerMember(const std::string& device) {
     if (Is(Get_API::User)) {
       const char* since = "2024-01-01T09:00:00";
-      return Success("UserInfo", Records({"GameUserID", "NickName", "Locale", "OffsetTime", "OffsetTimeUpdateAt",
-                                          "createAt", "loginAt", "StageId"},
-                                         {{kUserId, Recall("nickname:", device), "ko-kr", 9, since, since, since, 1}})[0]);
+      return Success(
+          "UserInfo",
+          Records({"GameUserID", "NickName", "Locale", "OffsetTime", "OffsetTimeUpdateAt", "createAt",
+                   "loginAt", "StageId"},
+                  {{kUserId, Recall("nickname:", device), "ko-kr", 9, since, since, since, 1}})[0]);
     }
     if (Is(Get_API::OwnCurrency))
-      return Success("list", Records({"CurrencyID", "CurrentQNTY"}, {{kChocolateId, 50}, {kGoldId, server.gold}}));
+      return Success("list",
+                     Records({"CurrencyID", "CurrentQNTY"}, {{kChocolateId, 50}, {kGoldId, server.gold}}));
     if (Is(Post_API::CustomerList) || Is(Post_API::Game_StageResult)) {
       json customers;
       for (int i = 0; i < kCustomersWaiting; ++i) customers.push_back(NewCustomer());
@@ -158,7 +164,8 @@ LocalGameServer::LocalGameServer(Node& node, const std::filesystem::path& regist
 void LocalGameServer::Send(HttpRequest request, Callback done) {
   const auto answer = [this, request, done] {
     // Its own addresses are bare paths: any other host is out of reach.
-    if (!reachable || !request.url.starts_with('/')) return done({.error = "The game server cannot be reached"});
+    if (!reachable || !request.url.starts_with('/'))
+      return done({.error = "The game server cannot be reached"});
     const json reply = Exchange(*this, request).Answer();
     done({.status = 200, .body = reply.dump(-1, ' ', false, json::error_handler_t::replace)});
   };

@@ -34,7 +34,8 @@ ServerRoads::ServerRoads(Node& node, HttpHelper& http) : Component(node), http(h
 void ServerRoads::LoginServer() {
   AskForToken([this](const JsonValue& reply) {
     const int64_t result = reply["result"].Long();
-    if (result == ServerResult::kDeviceNotRegistered) return RegisterDevice([this] { nickNameNeeded.Emit(); });
+    if (result == ServerResult::kDeviceNotRegistered)
+      return RegisterDevice([this] { nickNameNeeded.Emit(); });
     if (result == ServerResult::kNoNickName) return nickNameNeeded.Emit();
     if (!Succeeded(reply)) return;
     http.link.account.SetToken(reply["token"].Text());

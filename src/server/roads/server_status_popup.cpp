@@ -27,16 +27,16 @@ ServerStatusPopup::ServerStatusPopup(Node& node, Ui& ui, ServerRoads& roads)
       back(AddButton(ui, body, "status_back", {0, kButtonRow}, {430, 150}, {theme::kSky, texts::kBack})),
       retry(AddButton(ui, body, "status_retry", {235, kButtonRow}, {430, 150}, {.label = kRetry})) {
   AddIcon(body, "icons/server", {170, 190}, 230);
-  if (roads.http.link.IsLocal()) AddLabel(ui, body, "stand_in", kStandIn, {0, -245}, {960, 110}, theme::kNote);
+  if (roads.http.link.IsLocal())
+    AddLabel(ui, body, "stand_in", kStandIn, {0, -245}, {960, 110}, theme::kNote);
   back.tapped.Connect(*this, [this] {
     Hide();
     abandoned.Emit();
   });
   retry.tapped.Connect(*this, [this] { retried.Emit(); });
 
-  roads.waiting.Connect(*this, [this](ServerRoads::Step step, float progress) {
-    ShowWaiting(kSteps[size_t(step)], progress);
-  });
+  roads.waiting.Connect(
+      *this, [this](ServerRoads::Step step, float progress) { ShowWaiting(kSteps[size_t(step)], progress); });
   roads.nickNameNeeded.Connect(*this, [this] { Dismiss(); });
 }
 

@@ -9,7 +9,8 @@ TitleServerControls::TitleServerControls(Node& node, Ui& ui, ServerLink& link, N
   popups.AddChild("account_popup").Add<AccountPopup>(ui, roads);
 
   const auto addButton = [&](const char* name, TextId label, float x, void (ServerRoads::*start)()) {
-    FaceButton& button = AddButton(ui, node, name, {x, 0}, {420, 130}, {theme::kLilac, label, "icons/server"});
+    FaceButton& button =
+        AddButton(ui, node, name, {x, 0}, {420, 130}, {theme::kLilac, label, "icons/server"});
     button.label.style.size = theme::kLabel.size;
     button.tapped.Connect(*this, [this, start] { (roads.*start)(); });
   };
