@@ -36,6 +36,8 @@ Routine ToyBox::Boxing() {
   }
 }
 
+void ToyBox::ShowClosed() { image.sprite = Frame(spriteIndex = kFrames - 1); }
+
 void ToyBox::Shake() {
   if (!isDelivery && !isShake) StartRoutine(Shaking());
 }

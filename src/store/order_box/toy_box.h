@@ -25,6 +25,8 @@ class ToyBox : public Component {
   /// Closes frame by frame, for as long as it is available.
   void StartBoxing() { StartRoutine(Boxing()); }
   void BoxingEnd() { spriteSwitch = false; }
+  /// For an order that was packed out of sight.
+  void ShowClosed();
   void Shake();
 
   void SetFloor(const Packet::Floor& value) { floor = value; }
