@@ -332,6 +332,23 @@ TEST_F(ShopFloorTest, AnUnpaidClerkIsHiredAgainWithoutASecondCustomerAtTheCounte
   EXPECT_EQ(Figures(), 1u);
 }
 
+TEST_F(ShopFloorTest, AClerkDressedDuringABreakComesBackInTheNewOutfit) {
+  Driver& game = EnterShop(Store(kTiredClerk));
+  DebugPlayerManager& player = TheGame().player;
+  PomiIngameController& clerk = Slots().GetSlot(0).GetAvatar();
+  const auto worn = [&](const char* layer) { return clerk.node.Find(layer)->Get<Image>()->sprite; };
+  player.wardrobe.MakeCostumeSet(0, 30);
+  Packet::Avatar dressed = Clerk();
+  dressed.clothWerar = 1;
+  player.staff.SaveAvatarCostume(dressed);
+  game.Wait(55s);
+  EXPECT_TRUE(game.Sees("clerk_1"));
+  EXPECT_EQ(worn("right_arm"), "doll/girl/30/arm");
+  EXPECT_EQ(worn("face"), "doll/girl/1/face");
+  EXPECT_GT(Clerk().stamina, 2);
+  EXPECT_EQ(game.TextOf("stamina_1/stamina_text"), fmt::format("{0}/{0}", Clerk().stamina));
+}
+
 TEST_F(ShopFloorTest, AToyWishedForTwiceNeedsAndGetsBothPieces) {
   Driver& game = EnterShop(Store(R"("showcaseToyCountList": [2])"));
   DebugPlayerManager& player = TheGame().player;
