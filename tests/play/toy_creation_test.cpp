@@ -76,6 +76,11 @@ TEST_F(ToyCreationTest, AnInstantToyCostsWhatItsSlotShowsAndOnlyWhenItIsPlaced) 
   game.Wait(0.5s);
   game.Drag("slot_1", "slot_3");
   EXPECT_EQ(game.TextOf("instant_3/price"), "Free");
+
+  game.Wait(0.5s);
+  game.Drag("slot_0", "keep_slot");
+  game.Wait(0.5s);
+  EXPECT_FALSE(game.Sees("instant_drawer"));
 }
 
 TEST_F(ToyCreationTest, ABuffRunsOnAcrossARestartAndThenIsOfferedAgain) {

@@ -79,6 +79,7 @@ class ResearchToyPositionManager : public Component {
       newToyCreated;  ///< The very first toy; merges report theirs through the collection.
   Signal<> collectionWanted;
   Signal<Vec2> coinThrown;
+  Signal<Vec2> toyCarried;  ///< To that point of the canvas.
 
  private:
   static std::vector<ResearchSlot*> BuildView(Node& node);

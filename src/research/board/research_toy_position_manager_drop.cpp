@@ -22,6 +22,7 @@ void ResearchToyPositionManager::Carry(StoreResearchToy& toy, Vec2 point) {
   if (ResearchSlot* slot = SlotAt(point)) toy.drag.targetSlot = slot;
   toy.drag.showcaseBoxFlag = keepSlot && keepSlot->node.WorldRect().Contains(point);
   ShowHints(&toy);
+  toyCarried.Emit(point);
 }
 
 void ResearchToyPositionManager::ShowHints(StoreResearchToy* carried) {

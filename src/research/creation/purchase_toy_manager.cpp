@@ -37,6 +37,10 @@ PurchaseToyManager::PurchaseToyManager(Node& node, Ui& ui, DebugPlayerManager& p
   opener.tapped.Connect(*this, [this] { Slide(true); });
   AddIconButton(ui, drawer, "instant_close", "icons/arrow_down", {610, 335}, theme::kSky, 124)
       .tapped.Connect(*this, [this] { Slide(false); });
+  // It gets out of the way of a toy that is headed for the slots or the basket beneath it.
+  board.toyCarried.Connect(*this, [this](Vec2 point) {
+    if (drawer.interactable && drawer.WorldRect().Contains(point)) Slide(false);
+  });
 
   for (int index = 0; index < ToyCollection::kTopResearchToy; ++index) {
     const Vec2 place = kFirstSlot + kSlotPitch * Vec2{index % kColumns, index / kColumns};

@@ -10,11 +10,11 @@ namespace {
 /// Where a toy may stand: on the grass, clear of the bars and buttons.
 constexpr Rect kReach{{-610, -950}, {610, 480}};
 
-// The spawn points, in staggered rows.
-constexpr int kSpawnPoints = 25;
-constexpr int kSpawnColumns = 4;
+// The spawn points, in staggered rows. There are many, so that one toy seldom hides another.
+constexpr int kSpawnPoints = 85;
+constexpr int kSpawnColumns = 7;
 constexpr Vec2 kFirstSpawnPoint{-290, 250};
-constexpr Vec2 kSpawnPitch{180, -176};
+constexpr Vec2 kSpawnPitch{90, -80};
 constexpr float kSpawnStagger = 40;
 
 }  // namespace

@@ -69,6 +69,7 @@ void StoreResearchToy::ShowCoinAnimation() {
   const Vec2 place = node.WorldPosition();
   if (!CanvasRect().Contains(place) || !node.IsActiveInScene()) return;
   Node& price = front->AddChild("toy_gold", front->ToLocal(place) + kCoinGenPosition);
+  price.SendToBack();
   price.Add<StoreSellPrice>(ui, kCoinTextSize).Init(gold.value, gold.unit);
   // The coin would fly over whatever covers the toy.
   if (firstSinceMerge && node.world.input.HitTest(place) == &drag) ShowCoin();

@@ -46,7 +46,7 @@ void StoreScene::AddToyCreation() {
   layout.shopBoard.AddChild("research", FromTopLeft({720, 2372}))
       .Add<ResearchToyGenButton>(ui, player, *board, progress, ads, /*sceneHasTutorial=*/true);
   auto& instantPopup = layout.popups.AddChild("instant_popup").Add<InstanceGenPopup>(ui, player, ads);
-  layout.shopBoard.AddChild("instant").Add<PurchaseToyManager>(ui, player, *board, instantPopup);
+  layout.shopDrag.AddChild("instant").Add<PurchaseToyManager>(ui, player, *board, instantPopup);
 
   auto& newToyPopup = layout.popups.AddChild("new_toy_popup").Add<NewResearchToyPopup>(ui, progress);
   const auto celebrate = [&newToyPopup](const Packet::Toy& toy) { newToyPopup.ShowNewResearchPopup(toy); };
