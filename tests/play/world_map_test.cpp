@@ -54,7 +54,7 @@ TEST_F(WorldMapTest, ThePlayerMovesAbroadAndHiresThere) {
     Tap(name);
   EXPECT_EQ(Saved("openStoreSlotCount"), "6") << "counted once, by the shop or the street";
   EXPECT_EQ(TheGame().player.staff.AvatarCount(2), 1);
-  Tap("to_street");
+  Tap("left_arrow");
   driver->WaitFor("building_floor_2/scaffold");
   EXPECT_TRUE(driver->Sees("building_floor_2/ready"));
 }

@@ -24,8 +24,8 @@ CostumePartSlot::CostumePartSlot(Node& node, Ui& ui, const DebugPlayerManager& p
   AddIcon(card, kind.statIcon, {-74, -92}, 56);
   AddLabel(ui, card, "stat", kind.StatText(ui.dt, row.Stat), {32, -92}, {146, 52}, theme::kSmall);
   if (kind.WornBy(stored) == costumeIndex) {
-    Node& mark = AddBox(card, "in_use", {0, -34}, {170, 56}, theme::Tile(theme::kMint)).node;
-    AddLabel(ui, mark, "label", kInUse, {0, 3}, {150, 46}, theme::kSmall.Sized(36));
+    Node& mark = AddBox(card, "in_use", {0, -30}, {176, 62}, theme::kPill.Filled(theme::kMint.base)).node;
+    AddLabel(ui, mark, "label", kInUse, {0, 1}, {150, 46}, theme::kSmall.Sized(36));
   }
   MakeButton(ui, node).tapped.Connect(*this, [this] {
     if (!playing.IsRunning()) touched.Emit();
