@@ -14,6 +14,7 @@ void BuildSixPlaceLinePage(Node& page, Game& game);
 void BuildShopPropsPage(Node& page, Game& game);
 void BuildStorageBoxesPage(Node& page, Game& game);
 void BuildServerPage(Node& page, Game& game);
+void BuildGoldBoardPage(Node& page, Game& game);
 void BuildEffectsPage(Node& page, Game& game);
 void BuildQuickSavePage(Node& page, Game& game);
 void BuildServicesPage(Node& page, Game& game);

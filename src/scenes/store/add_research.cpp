@@ -74,6 +74,7 @@ void StoreScene::AddCollectionBook() {
 void StoreScene::AddBuffs() {
   auto& revenue = node.Add<BuffTimer>(player, kRevenueBuff);
   auto& speed = node.Add<BuffTimer>(player, kResearchSpeedBuff);
+  revenueBuff = &revenue;
   revenue.switched.Connect(*this, [this] { player.idleProfit.changed.Emit(); });
   auto& popup = layout.popups.AddChild("buff_popup").Add<ADBuffPopup>(ui, game.platform.ads, revenue, speed);
 

@@ -23,6 +23,12 @@ class StoreScene : public Component {
   void AddSideRoads();
   void AddTutorial();
 
+  // The pieces of AddRewards.
+  void AddQuestsAndMail();
+  void AddSettings();
+  void AddShop();
+  void AddMoon();
+
   // The pieces of AddResearch.
   void AddBoard();
   void AddToyCreation();
@@ -50,14 +56,13 @@ class StoreScene : public Component {
   // Made by AddResearch: the board, toy town, the collection book and the buffs.
   class ResearchToyPositionManager* board = nullptr;
   class ResearchToyKeepSlot* keepSlot = nullptr;
+  class BuffTimer* revenueBuff = nullptr;
 
   // Made by AddStoreFloor: sell slots, customers, the showcase, orders and fever.
   class StoreController* storeController = nullptr;
   class StoreSellSlotManager* sellSlots = nullptr;
   class ShowcaseManager* showcase = nullptr;
   class OrderPopup* orderPopup = nullptr;
-
-  // Made by AddRewards: quests, achievements, mail, settings, the shop and the moon.
 };
 
 }  // namespace quillmart

@@ -1,0 +1,40 @@
+#include "shell/rewards/quest_ui.h"
+
+namespace quillmart {
+namespace {
+
+/// The node's own position is that of the tab, and the panel grows from under it to the right.
+constexpr Vec2 kPanelSize{1240, 210};
+constexpr Seconds kFolding = 0.2s;
+
+}  // namespace
+
+QuestUI::View QuestUI::BuildView(Node& node, Ui& ui) {
+  Node& panel = node.AddChild("quest_panel");
+  Node& card = AddBox(panel, "card", {kPanelSize.x / 2, 0}, kPanelSize, theme::kSlot.Rounded(48)).node;
+  card.Add<Touchable>();
+  FaceButton& tab = AddMenuButton(ui, node, "quest_tab", "icons/quest", TextId{102100}, {0, 6});
+  return {
+      .panel = panel,
+      .questText =
+          AddText(card, "quest_text", {-130, 36}, {740, 108}, theme::kBody.Sized(44).Aligned(Align::Left)),
+      .progress = AddBar(card, "quest_progress", {-130, -50}, {740, 40}, theme::kMint),
+      .rewardButton = AddButton(ui, card, "quest_reward", {430, 2}, {330, 140}, {.icon = "icons/coin"}),
+      .tab = tab,
+      .doneMark = AddImage(tab.node, "quest_done", "icons/alert", {72, 72}, {68, 68}).node,
+  };
+}
+
+void QuestUI::DefineClips() {
+  const auto unfold = [&panel = view.panel](float share) {
+    panel.scale.x = panel.alpha = share * (2 - share);
+    panel.SetActive(share > 0);
+  };
+  animator.Define(kIdle, {.pose = [unfold](float) { unfold(0); }});
+  animator.Define(kShow, {.length = kFolding, .pose = unfold, .next = kShowIdle});
+  animator.Define(kShowIdle, {.pose = [unfold](float) { unfold(1); }});
+  animator.Define(kHide,
+                  {.length = kFolding, .pose = [unfold](float time) { unfold(1 - time); }, .next = kIdle});
+}
+
+}  // namespace quillmart
