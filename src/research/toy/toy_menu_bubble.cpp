@@ -11,6 +11,7 @@ constexpr float kButtonPitch = 210;
 constexpr float kAboveToy = 84;
 constexpr float kTailHeight = 26;
 constexpr float kScreenMargin = 16;
+constexpr float kScreenArrowWidth = 130;
 
 struct Entry {
   ToyMenuAction action;
@@ -34,7 +35,7 @@ ToyMenuBubble::ToyMenuBubble(Node& node, Ui& ui, Node& toy, bool inTown)
                  .node),
       lastPress(node.world.input.CurrentTouch().start) {
   node.position = node.Parent()->ToLocal(toy.WorldPosition()) + Vec2{0, kAboveToy};
-  const float farthest = (kCanvasSize.x - kBubbleSize.x) / 2 - kScreenMargin;
+  const float farthest = (kCanvasSize.x - kBubbleSize.x) / 2 - (inTown ? kScreenMargin : kScreenArrowWidth);
   bubble.position.x = std::clamp(node.position.x, -farthest, farthest) - node.position.x;
   bubble.Add<Touchable>();
   AddImage(node, "tail", "props/menu_tail", {0, 20}, {72, 48});
