@@ -1,4 +1,5 @@
 #include "engine/widgets/image.h"
+#include "mascot/my_room/my_room_logic.h"
 #include "support/play_test.h"
 
 namespace quillmart {
@@ -106,6 +107,14 @@ TEST_F(MyRoomTest, ComingBackShowsTheChosenCountrysClerkWithHisOwnPieces) {
   EXPECT_EQ(Clerk(6).faceWear, 1);
   EXPECT_EQ(Clerk(1).faceWear, 0);
   EXPECT_EQ(Record().userStayBuildingID, 1);
+}
+
+TEST_F(MyRoomTest, ReloadingTheStoreDropsAnUnsavedOutfit) {
+  Open();
+  Tap("hair_2");
+  TheGame().world.stage.Find("my_room_screen")->Get<MyRoomLogic>()->MainScene();
+  Tap("menu_my_room");
+  EXPECT_EQ(SpriteOf("doll/face"), "doll/girl/1/face");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr Page kPages[] = {
     {"storage_boxes_page", TextId{103090}, "icons/box", BuildStorageBoxesPage},
     {"server_page", TextId{106030}, "icons/server", BuildServerPage},
     {"gold_board_page", TextId{102320}, "icons/coin", BuildGoldBoardPage},
+    {"server_building_page", TextId{105013}, "icons/home", BuildServerBuildingPage},
     {"effects_page", TextId{107510}, "icons/star", BuildEffectsPage},
     {"quick_save_page", TextId{107500}, "icons/cloud_save", BuildQuickSavePage},
     {"services_page", TextId{107520}, "icons/profile", BuildServicesPage},

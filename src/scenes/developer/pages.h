@@ -15,6 +15,7 @@ void BuildShopPropsPage(Node& page, Game& game);
 void BuildStorageBoxesPage(Node& page, Game& game);
 void BuildServerPage(Node& page, Game& game);
 void BuildGoldBoardPage(Node& page, Game& game);
+void BuildServerBuildingPage(Node& page, Game& game);
 void BuildEffectsPage(Node& page, Game& game);
 void BuildQuickSavePage(Node& page, Game& game);
 void BuildServicesPage(Node& page, Game& game);

@@ -43,6 +43,7 @@ StorageManager::StorageManager(Node& node, Ui& ui, DebugPlayerManager& player, N
   storageUpgradePopup.sheet.button.tapped.Connect(*this, [this] { UpgradeStorage(); });
   player.warehouse.changed.Connect(*this, [this] { UpgradeAdapt(); });
   UpgradeAdapt();
+  noticeImage.SetActive(false);  // It first speaks up when the stock changes.
 }
 
 int StorageManager::BoxCount(const BigInt& total, int limit, int boxes) {
