@@ -45,7 +45,7 @@ void StoreScene::AddRewards() {
 void StoreScene::AddQuestsAndMail() {
   auto& questReward = layout.popups.AddChild("quest_reward_popup").Add<QuestRewardPopup>(ui, *rewardIcons);
   auto& quest =
-      menus->streetMenus.AddChild("quest", FromTopLeft({130, 2165})).Add<QuestUI>(ui, player, questReward);
+      menus->streetMenus.AddChild("quest", FromTopLeft({130, 2158})).Add<QuestUI>(ui, player, questReward);
   for (Signal<QuestCountId>* event : {&progress.questEvent, &player.questEvent}) {
     event->Connect(quest, [&quest](QuestCountId id) { quest.QuestCounting(id); });
   }

@@ -43,12 +43,12 @@ AchievementListSlot::AchievementListSlot(Node& node, Ui& ui, AchievementBook& bo
 
 AchievementListSlot::View AchievementListSlot::BuildView() const {
   ListPopup::DressRow(node, PictureOf(type));
-  Slider& bar = AddBar(node, "progress", {-50, -68}, {560, 56}, theme::kMint);
   return {
-      .titleText = AddText(node, "name", {-50, 78}, {560, 60}, theme::kAmount.Sized(50).Aligned(Align::Left)),
-      .subTitleText = AddText(node, "task", {-50, 4}, {560, 88}, theme::kNote.Sized(38).Aligned(Align::Left)),
-      .achievementCountSlider = bar,
-      .countText = AddText(bar.node, "count", {0, 1}, {500, 46}, theme::kSmall.Sized(36)),
+      .titleText = AddText(node, "name", {-50, 88}, {560, 60}, theme::kAmount.Sized(50).Aligned(Align::Left)),
+      .subTitleText = AddText(node, "task", {-50, 4}, {560, 96}, theme::kNote.Sized(38).Aligned(Align::Left)),
+      .achievementCountSlider = AddBar(node, "progress", {-180, -80}, {300, 40}, theme::kMint),
+      .countText =
+          AddText(node, "count", {110, -79}, {250, 50}, theme::kSmall.Sized(38).Aligned(Align::Left)),
       .rewardButton = AddButton(ui, node, "claim", {395, 2}, {290, 140}, {.icon = "icons/coin"}),
   };
 }

@@ -13,7 +13,7 @@ constexpr int kClosingStep = 13;
 
 AchievementPopup::AchievementPopup(Node& node, Ui& ui, DebugPlayerManager& player, RewardIcons& icons,
                                    const ProgressLink& progress)
-    : ListPopup(node, ui, TextId{102110}, 6.5f), player(player), icons(icons), progress(progress) {}
+    : ListPopup(node, ui, TextId{102110}, 6.4f), player(player), icons(icons), progress(progress) {}
 
 void AchievementPopup::CustomShow() {
   Show();

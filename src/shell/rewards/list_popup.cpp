@@ -3,11 +3,9 @@
 namespace quillmart {
 namespace {
 
-constexpr float kGap = 16, kAboveList = 130, kBelowList = 70;
+constexpr float kGap = 16, kAboveList = 122, kBelowList = 62;
 
-Vec2 WindowSize(float rows) {
-  return {ListPopup::kRowSize.x + 44, rows * (ListPopup::kRowSize.y + kGap) - kGap};
-}
+Vec2 WindowSize(float rows) { return {ListPopup::kRowSize.x + 44, rows * (ListPopup::kRowSize.y + kGap)}; }
 
 }  // namespace
 

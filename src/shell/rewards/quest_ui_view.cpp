@@ -4,22 +4,24 @@ namespace quillmart {
 namespace {
 
 /// The node's own position is that of the tab, and the panel grows from under it to the right.
-constexpr Vec2 kPanelSize{1240, 210};
+constexpr Vec2 kPanelSize{1392, 230};
+constexpr float kBehindTab = 106;
 constexpr Seconds kFolding = 0.2s;
 
 }  // namespace
 
 QuestUI::View QuestUI::BuildView(Node& node, Ui& ui) {
   Node& panel = node.AddChild("quest_panel");
-  Node& card = AddBox(panel, "card", {kPanelSize.x / 2, 0}, kPanelSize, theme::kSlot.Rounded(48)).node;
+  Node& card =
+      AddBox(panel, "card", {kPanelSize.x / 2 - kBehindTab, 0}, kPanelSize, theme::kSlot.Rounded(48)).node;
   card.Add<Touchable>();
-  FaceButton& tab = AddMenuButton(ui, node, "quest_tab", "icons/quest", TextId{102100}, {0, 6});
+  FaceButton& tab = AddMenuButton(ui, node, "quest_tab", "icons/quest", TextId{102100}, {0, 12});
   return {
       .panel = panel,
       .questText =
-          AddText(card, "quest_text", {-130, 36}, {740, 108}, theme::kBody.Sized(44).Aligned(Align::Left)),
-      .progress = AddBar(card, "quest_progress", {-130, -50}, {740, 40}, theme::kMint),
-      .rewardButton = AddButton(ui, card, "quest_reward", {430, 2}, {330, 140}, {.icon = "icons/coin"}),
+          AddText(card, "quest_text", {-80, 38}, {780, 108}, theme::kBody.Sized(44).Aligned(Align::Left)),
+      .progress = AddBar(card, "quest_progress", {-80, -54}, {780, 40}, theme::kMint),
+      .rewardButton = AddButton(ui, card, "quest_reward", {500, 2}, {330, 140}, {.icon = "icons/coin"}),
       .tab = tab,
       .doneMark = AddImage(tab.node, "quest_done", "icons/alert", {72, 72}, {68, 68}).node,
   };

@@ -9,7 +9,7 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{102140};
+constexpr TextId kTitle{102140}, kCloudNote{102154}, kNotLoggedIn{102155};
 constexpr TextId kLoadTitle{102146}, kLoadHeading{102150}, kLoadExplanation{102151};
 
 }  // namespace
@@ -39,14 +39,15 @@ void SettingPopup::CustomShow() {
   Show();
   SetIDText();
   SetFaceBookID();
-  view.cloudText.text.clear();
+  view.cloudText.text = ui.dt.GetMtext(kCloudNote);
 }
 
 void SettingPopup::SetIDText() { view.gameIDText.text = platform.gameService.GetGoogleID(); }
 
 void SettingPopup::SetFaceBookID() {
-  view.facebookText.text = player.data.facebookID;
-  view.facebookLogin.node.SetActive(player.data.facebookID.empty() || !platform.social.IsLoggedIn());
+  const std::string& id = player.data.facebookID;
+  view.facebookText.text = id.empty() ? ui.dt.GetMtext(kNotLoggedIn) : id;
+  view.facebookLogin.node.SetActive(!platform.social.IsLoggedIn());
 }
 
 void SettingPopup::TouchFacebookLogin() {

@@ -17,9 +17,9 @@ CardLayout LayoutFor(Vec2 size) {
   if (size.y > size.x) {
     const float width = size.x - 30, top = size.y / 2;
     return {Rect::Around({0, 62}, {230, 230}), Rect::Around({0, top - 62}, {width, 92}),
-            Rect::Around({0, -86}, {width, 56}), Rect::Around({0, 92 - top}, {width - 16, 130})};
+            Rect::Around({0, -86}, {width - 16, 56}), Rect::Around({0, 92 - top}, {width - 16, 130})};
   }
-  const float side = std::min(size.y - 40, 330.f), left = side + 60 - size.x / 2, right = size.x / 2 - 30;
+  const float side = std::min(size.y - 40, 480.f), left = side + 60 - size.x / 2, right = size.x / 2 - 30;
   const Rect picture = Rect::Around({(side - size.x) / 2 + 30, 4}, Vec2{side});
   if (size.y < 300) {
     return {picture,
@@ -28,7 +28,7 @@ CardLayout LayoutFor(Vec2 size) {
             {{right - 320, -68}, {right, 72}}};
   }
   return {
-      picture, {{left, 110}, {right, 186}}, {{left, -20}, {right, 104}}, {{left, -176}, {left + 440, -32}}};
+      picture, {{left, 140}, {right, 230}}, {{left, -70}, {right, 120}}, {{left, -250}, {right - 30, -94}}};
 }
 
 std::string PictureOf(const DtShopProduct& product) {
@@ -65,7 +65,7 @@ ProductCard::ProductCard(Node& node, Ui& ui, std::string picture, const ButtonLo
   };
   place(title, layout.title, isWide ? theme::kAmount.Aligned(Align::Left) : theme::kNote.Sized(38));
   place(description, layout.description,
-        isWide ? theme::kNote.Sized(46).Aligned(Align::Left) : theme::kLabel.Sized(44));
+        isWide ? theme::kNote.Sized(46).Aligned(Align::Left) : theme::kLabel.Sized(42));
 }
 
 InappProductSlot::InappProductSlot(Node& node, ShopCounter& counter, int shopProductId)

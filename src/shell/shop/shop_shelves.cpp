@@ -6,7 +6,7 @@ namespace quillmart {
 namespace {
 
 constexpr float kGap = 18;
-constexpr float kTabHeight = 190, kOfferHeight = 220, kProductHeight = 560, kWideCardHeight = 440;
+constexpr float kTabHeight = 190, kOfferHeight = 220, kProductHeight = 560, kWideCardHeight = 678;
 constexpr int kColumns = 3, kRows = 2;
 
 int FirstProductOf(RewardCode currency) {
