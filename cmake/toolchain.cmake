@@ -24,3 +24,17 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Most of the compiler's time goes into the same templates again and again, so a whole build is several
+# times quicker when the files of each folder are compiled as one. Their private names must then differ.
+option(QUILLMART_JOIN_FOLDERS "Compile the files of each folder together" ON)
+function(join_folders target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QUILLMART_JOIN_FOLDERS} UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+    cmake_path(GET path PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "${folder}" group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()
