@@ -10,8 +10,8 @@ set(CMAKE_COMPILE_WARNING_AS_ERROR ${QUILLMART_WARNINGS_AS_ERRORS})
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-pthread -Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-  # GCC 12 reports overlaps that cannot happen inside std::string's operator+.
-  add_compile_options(-Wno-restrict)
+  # When it optimises, GCC 12 reports overlaps and overflows inside std::string that cannot happen.
+  add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 
 find_program(CCACHE ccache)

@@ -3,7 +3,7 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{105089};
+constexpr TextId kShopTitle{105089};
 constexpr int kBoxes = 3;
 constexpr Vec2 kCardSize{1140, 540};
 
@@ -16,7 +16,7 @@ CostumeShop::CostumeShop(Node& node, Ui& ui, DebugPlayerManager& player, AdManag
       popup(popups.AddChild("costume_reward_popup").Add<CostumeProductRewardPopup>(ui, player)),
       costumeProductListPopup(popups.AddChild("costume_odds_popup").Add<CostumeProductListPopup>(ui)) {
   AddBackdrop(node, "room/boxes_backdrop");
-  AddRibbon(ui, node, kTitle, FromTopLeft({720, 420}), 1020);
+  AddRibbon(ui, node, kShopTitle, FromTopLeft({720, 420}), 1020);
   for (int index = 1; index <= kBoxes; ++index)
     AddSlot(CostumeBox(player, ads, index), FromTopLeft({720, 270 + 580 * index}));
   popup.SetEndDelegate(Guard([this] { Init(); }));

@@ -14,13 +14,13 @@ namespace {
 
 constexpr const char* kFileName = "ivd.dat";
 
-struct Data {
+struct Counters {
   std::vector<std::string> var_name;
   std::vector<float> var_count;
 };
 
 /// Reads the lengths itself: left alone, the archive would allocate whatever a damaged file asks for.
-Data Decode(const std::string& bytes) {
+Counters Decode(const std::string& bytes) {
   std::istringstream stream(bytes);
   cereal::PortableBinaryInputArchive archive(stream);
   const auto length = [&] {
@@ -29,7 +29,7 @@ Data Decode(const std::string& bytes) {
     if (size > bytes.size()) throw std::runtime_error("a length is larger than the file");
     return size;
   };
-  Data data;
+  Counters data;
   for (auto names = length(); names > 0; --names) {
     std::string& name = data.var_name.emplace_back(length(), ' ');
     archive(cereal::binary_data(name.data(), name.size()));
@@ -62,7 +62,7 @@ void SaveNLoad::CallSave() try {
 }
 
 void SaveNLoad::CallLoad() try {
-  Data data = Decode(ReadFile(dataFolder / kFileName));
+  Counters data = Decode(ReadFile(dataFolder / kFileName));
   theDBManager.var_name = std::move(data.var_name);
   theDBManager.var_count = std::move(data.var_count);
   loaded.Emit(true);

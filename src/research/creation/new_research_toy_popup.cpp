@@ -8,7 +8,7 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{103040};
+constexpr TextId kNewToyTitle{103040};
 constexpr TextId kLovely{103041};
 constexpr int kLevels = ToyCollection::kTopResearchToy;
 constexpr Vec2 kToyPlace{0, 390};
@@ -29,7 +29,7 @@ Image& AddStage(Node& body) {
 }  // namespace
 
 NewResearchToyPopup::NewResearchToyPopup(Node& node, Ui& ui, ProgressLink& progress)
-    : PopupController(node, ui, {.title = kTitle, .size = {1240, 1580}, .hasCloseButton = false}),
+    : PopupController(node, ui, {.title = kNewToyTitle, .size = {1240, 1580}, .hasCloseButton = false}),
       progress(progress),
       smallSlotImage(AddStage(body)),
       rarityImage(AddImage(body, "rarity", "", kToyPlace + Vec2{-330, 170}, {120, 120})),

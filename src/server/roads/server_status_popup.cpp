@@ -6,7 +6,7 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{106001};
+constexpr TextId kStatusTitle{106001};
 constexpr TextId kSteps[] = {TextId{106002}, TextId{106003}, TextId{106004}};
 constexpr TextId kTroubles[] = {TextId{106005}, TextId{106006}, TextId{106007}};
 constexpr TextId kRetry{106008};
@@ -20,7 +20,7 @@ std::string Explain(const DTHandler& dt, ServerTrouble trouble) {
 }
 
 ServerStatusPopup::ServerStatusPopup(Node& node, Ui& ui, ServerRoads& roads)
-    : PopupController(node, ui, {.title = kTitle, .size = {1120, 1100}, .hasCloseButton = false}),
+    : PopupController(node, ui, {.title = kStatusTitle, .size = {1120, 1100}, .hasCloseButton = false}),
       picture(AddImage(body, "pomi", "", {-150, 235}, {304, 380})),
       status(AddText(body, "server_status", {0, -40}, {940, 150}, theme::kBody)),
       bar(AddBar(body, "server_progress", {0, -150}, {820, 52}, theme::kSky)),

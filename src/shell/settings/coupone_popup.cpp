@@ -5,13 +5,13 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{102130}, kExplanation{102131}, kHint{102132}, kRedeem{102133};
+constexpr TextId kCouponTitle{102130}, kExplanation{102131}, kHint{102132}, kRedeem{102133};
 constexpr size_t kCodeLength = 12;
 
 }  // namespace
 
 CouponePopup::CouponePopup(Node& node, Ui& ui, GoogleSheetManager& webApp)
-    : PopupController(node, ui, {.title = kTitle, .size = {1080, 960}}),
+    : PopupController(node, ui, {.title = kCouponTitle, .size = {1080, 960}}),
       webApp(webApp),
       couponeText(AddTextEntry(ui, body, "coupon_code", kHint, {0, -110}, {880, 150})) {
   AddIcon(body, "icons/coupon", {0, 250}, 230);

@@ -5,7 +5,7 @@
 namespace quillmart {
 namespace {
 
-constexpr Seconds kTick = 0.1s;
+constexpr Seconds kCollectorTick = 0.1s;
 constexpr int kTicksPerCollection = 100;
 
 }  // namespace
@@ -60,7 +60,7 @@ Routine MachineToyCollector::AutoCollecting() {
   for (;;) {
     for (int tick = 0; tick < kTicksPerCollection; ++tick) {
       view.autoCastingSlider.SetValue(float(tick));
-      co_await Wait(kTick);
+      co_await Wait(kCollectorTick);
     }
     player.machines.AutoCollect(slotIndex, packetToyCollector.autoToyCollectorSpec->ThroughputValue);
     ReLoadDataAndUI();

@@ -5,7 +5,7 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{105039};
+constexpr TextId kWarehouseTitle{105039};
 constexpr int kBoxesAcross = 5;
 constexpr int kBoxesHigh = 2;
 
@@ -31,9 +31,9 @@ StorageManager::StorageManager(Node& node, Ui& ui, DebugPlayerManager& player, N
       noticeImage(AddFullMark(ui, node, "warehouse_full", FromTopLeft({340, 216}, kSize))),
       levelButton(
           AddLevelButton(ui, node, "warehouse_upgrade", "icons/warehouse", FromTopLeft({640, 70}, kSize))),
-      storageUpgradePopup(
-          popups.AddChild("warehouse_upgrade_popup")
-              .Add<UpgradePopup>(ui, kTitle, "workshop/warehouse", std::vector{kLevelStat, kStorageStat})) {
+      storageUpgradePopup(popups.AddChild("warehouse_upgrade_popup")
+                              .Add<UpgradePopup>(ui, kWarehouseTitle, "workshop/warehouse",
+                                                 std::vector{kLevelStat, kStorageStat})) {
   for (Button* button : std::array<Button*, 2>{&MakeButton(ui, node), &levelButton}) {
     button->tapped.Connect(*this, [this] {
       storageUpgradePopup.Show();

@@ -6,23 +6,24 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{105008};
+constexpr TextId kRewardTitle{105008};
 constexpr TextId kGirlCostume{105009};
 constexpr TextId kBoyCostume{105010};
 constexpr TextId kTownToys{105011};
 
 constexpr Seconds kFlight = 1s;
 constexpr Vec2 kButtonPosition{0, -630};
-constexpr Vec2 kButtonSize{480, 156};
+constexpr Vec2 kRewardButtonSize{480, 156};
 
 }  // namespace
 
 WorldMapRewardPopup::WorldMapRewardPopup(Node& node, Ui& ui, DebugPlayerManager& player)
-    : PopupController(node, ui, {.title = kTitle, .size = {1160, 1560}}),
+    : PopupController(node, ui, {.title = kRewardTitle, .size = {1160, 1560}}),
       player(player),
       getRewardButton(
-          AddButton(ui, body, "get_reward", kButtonPosition, kButtonSize, {.label = texts::kCollect})),
-      confirmButton(AddButton(ui, body, "ok", kButtonPosition, kButtonSize, {theme::kMint, texts::kOk})) {
+          AddButton(ui, body, "get_reward", kButtonPosition, kRewardButtonSize, {.label = texts::kCollect})),
+      confirmButton(
+          AddButton(ui, body, "ok", kButtonPosition, kRewardButtonSize, {theme::kMint, texts::kOk})) {
   AddRow(kGirlCostume, "icons/girl", 3, 430);
   AddRow(kBoyCostume, "icons/boy", 3, 40);
   AddRow(kTownToys, "icons/toy_town", 2, -350);
