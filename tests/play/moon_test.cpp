@@ -26,6 +26,16 @@ TEST_F(MoonTest, TheTutorialsMoonPaysOnceAtATapAndEndsTheTutorial) {
   EXPECT_FALSE(driver->Sees("moon"));
 }
 
+TEST_F(MoonTest, AKillRightAfterTheTutorialsMoonBringsNoSecondOne) {
+  WaitForMoon(14);
+  driver->Tap("moon");
+  driver->Restart();
+  driver->Wait(5s);
+  EXPECT_EQ(Record().tutorialStep, 15);
+  EXPECT_FALSE(driver->Sees("moon"));
+  EXPECT_TRUE(driver->CanTap("menu_mail"));
+}
+
 TEST_F(MoonTest, LaterMoonsPayForAVideoAndReturnHalfAMinuteAfter) {
   WaitForMoon(15);
   Record().leaveProfitValue = {0, 26};

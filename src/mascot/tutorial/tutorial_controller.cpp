@@ -73,6 +73,9 @@ bool TutorialController_SgopGame::IsAlreadyDone(int step) const {
       return step == stepAtStart;
     case kGoOutside:
       return isOutside;
+    case kMoon:
+      // The game ended between the moon's payment and its report.
+      return step == stepAtStart && !player.moongen && player.achievements.Count(Achievement::ShowMoonAD) > 0;
     default:
       return false;
   }
@@ -102,6 +105,7 @@ void TutorialController_SgopGame::TutorialIndex(int index) {
 
 void TutorialController_SgopGame::Finish() {
   poll.Stop();
+  menus.OffTutorialScreenSetting();
   analytics.LogEvent("tutorial_complete");
   player.mail.ProvidePostReward(PostReward::Choco, kWelcomeChoco, 0);
 }
