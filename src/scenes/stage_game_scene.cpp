@@ -1,8 +1,17 @@
+#include "data/streaming_assets_image_loder.h"
 #include "scenes/game.h"
 #include "scenes/scene_builders.h"
+#include "server/server_link.h"
+#include "shell/scene_names.h"
+#include "stagegame/shop_game_logic.h"
 
 namespace quillmart {
 
-void BuildStageGameScene(Node&, Game&) {}
+void BuildStageGameScene(Node& scene, Game& game) {
+  auto& spriteLoader = scene.Add<StreamingAssetsImageLoder>(game.options.assets, game.tables);
+  spriteLoader.OpenBundle();
+  scene.Add<ShopGameLogic>(game.ui, game.player, game.server.handler, spriteLoader)
+      .mainWanted.Connect(scene, [&game] { game.world.LoadScene(scenes::kHub); });
+}
 
 }  // namespace quillmart

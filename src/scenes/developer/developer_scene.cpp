@@ -27,6 +27,7 @@ constexpr Page kPages[] = {
     {"server_page", TextId{106030}, "icons/server", BuildServerPage},
     {"gold_board_page", TextId{102320}, "icons/coin", BuildGoldBoardPage},
     {"server_building_page", TextId{105013}, "icons/home", BuildServerBuildingPage},
+    {"draw_result_page", TextId{106312}, "icons/toy_draw", BuildDrawResultPage},
     {"effects_page", TextId{107510}, "icons/star", BuildEffectsPage},
     {"quick_save_page", TextId{107500}, "icons/cloud_save", BuildQuickSavePage},
     {"services_page", TextId{107520}, "icons/profile", BuildServicesPage},

@@ -16,6 +16,7 @@ void BuildStorageBoxesPage(Node& page, Game& game);
 void BuildServerPage(Node& page, Game& game);
 void BuildGoldBoardPage(Node& page, Game& game);
 void BuildServerBuildingPage(Node& page, Game& game);
+void BuildDrawResultPage(Node& page, Game& game);
 void BuildEffectsPage(Node& page, Game& game);
 void BuildQuickSavePage(Node& page, Game& game);
 void BuildServicesPage(Node& page, Game& game);
