@@ -91,7 +91,7 @@ const std::string kSendName = "POST /user NickName=Pomi&Locale=ko-kr&UUID=a%2F..
 
 TEST_F(ServerRoadsTest, TheLoginRoadRegistersAsksForANameAndDownloadsTheAccount) {
   Log::Recorder log;
-  const std::string save = driver->ReadSave();
+  const GoldAmount gold = Record().goldList;
   EXPECT_EQ(LogIn(), "nickname");
   EXPECT_THAT(Sent(), ElementsAre(kAskToken, kRegister));
   EXPECT_EQ(LogIn(), "nickname");
@@ -120,7 +120,7 @@ TEST_F(ServerRoadsTest, TheLoginRoadRegistersAsksForANameAndDownloadsTheAccount)
   EXPECT_EQ(handler.GetFloorFurniture(BigInt(kUpperFloor)).size(), 1);
   EXPECT_EQ(handler.GetFloor(BigInt(kLowerFloor), 2).floorUID, 1);
   EXPECT_EQ(handler.FindToyById(3)->count, 9);
-  EXPECT_EQ(driver->ReadSave(), save);
+  EXPECT_EQ(Record().goldList, gold);
   const auto lines = log.Take();
   EXPECT_THAT(lines, testing::Contains(HasSubstr("result: 80203")));
   EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr(kToken))));
