@@ -3,7 +3,7 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{106200};
+constexpr TextId kSelectTitle{106200};
 constexpr TextId kAbout{106220};
 constexpr TextId kEndless{106221};
 constexpr TextId kShortStage{106222};
@@ -13,7 +13,7 @@ constexpr Vec2 kButtonSize{900, 160};
 }  // namespace
 
 StageSelectPopup::StageSelectPopup(Node& node, Ui& ui)
-    : PopupController(node, ui, {.title = kTitle, .size = {1160, 1480}}),
+    : PopupController(node, ui, {.title = kSelectTitle, .size = {1160, 1480}}),
       endless(AddButton(ui, body, "play_endless", {0, -170}, kButtonSize,
                         {theme::kCoral, kEndless, "icons/stage_game"})),
       shortStage(AddButton(ui, body, "play_short", {0, -355}, kButtonSize,

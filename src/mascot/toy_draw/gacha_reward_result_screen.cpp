@@ -8,7 +8,7 @@
 namespace quillmart {
 namespace {
 
-constexpr TextId kTitle{106310};
+constexpr TextId kResultTitle{106310};
 constexpr TextId kNew{106311};
 constexpr Vec2 kCardSize{520, 640};
 constexpr Vec2 kCardPitch{580, 700};
@@ -45,8 +45,8 @@ void GachaResultCardSlot::SetData(int toyID, int count, bool isNew) {
 
 GachaRewardResultScreen::GachaRewardResultScreen(Node& node, Ui& ui, DebugPlayerManager& player)
     : Component(node), player(player) {
-  AddDimmer(node);
-  AddRibbon(ui, node, kTitle, {0, 900}, 1160);
+  AddBackdrop(node, "draw/backdrop").node.Add<Touchable>();
+  AddRibbon(ui, node, kResultTitle, {0, 900}, 1160);
   for (int card = 1; card <= kMostCards; ++card) {
     gachaResultCardSlotList.push_back(
         &node.AddChild(fmt::format("card_{}", card), {0, 0}, kCardSize).Add<GachaResultCardSlot>(ui));
