@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "server/fake_account.h"
 #include "server/server_link.h"
+#include "server/store/quill_mart_virtual_machine.h"
+#include "server/store/view/watched_floor.h"
 #include "support/loopback_server.h"
 #include "support/play_test.h"
 
@@ -184,6 +186,21 @@ TEST_F(ServerRoadsTest, AReplyAfterItsSceneHasGoneIsOnlyLogged) {
   EXPECT_FALSE(Account().Token());
 }
 
+TEST_F(ServerRoadsTest, TheSamplesGoWithoutTheTokenAndTheTestRequestWithIt) {
+  Account().SetToken(kToken);
+  replies["/game/stageResult"] = R"({"result":0,"customerList":[]})";
+  HttpHelper& http = roads->http;
+  http.CreatePost(Post_API::Device_Tocken_Set);
+  http.CreatePostWithFormData();
+  http.DeletePost();
+  TestApi(http, [](const std::string&) {});
+  ASSERT_TRUE(StepUntil(TheGame().world, [&] { return server.Requests().size() == 4; }));
+  EXPECT_THAT(Sent(), testing::UnorderedElementsAre(
+                          R"(POST /device {"UUID":"testdeviceuuid","DeviceType":10})",
+                          "POST /device UUID=testdeviceuuid&DeviceType=10", "DELETE /device1",
+                          "*POST /game/stageResult GameUserID=&ToyBoxLog=2_20%2C1001_5"));
+}
+
 using ServerAccountTest = PlayTest;
 
 TEST_F(ServerAccountTest, GoldIsShortenedAcrossCurrencies) {
@@ -202,6 +219,20 @@ TEST_F(ServerAccountTest, GoldIsShortenedAcrossCurrencies) {
     EXPECT_EQ(link.handler.GetGoldStringValue(), text);
     EXPECT_EQ(link.handler.GetGoldString(), text);
   }
+}
+
+TEST_F(ServerAccountTest, AReservedToyJoinsAnOrderOfItsTypeWhileThatLacksToys) {
+  Game& game = *Start(scenes::kDeveloper).game;
+  Node& scene = game.world.stage.AddChild("store");
+  auto& machine = scene.Add<QuillMartVirtualMachine>(scene.Add<HttpHelper>(game.server), game.dt,
+                                                     scene.Add<WatchedFloor>(game.ui));
+  VirtualFloor floor(1, VirtualBuilding::Furniture("none"), [](const Packet::Customer&) {});
+  floor.Seat({.ToyID = 1, .ToyCount = 2});
+  while (!floor.GetToybox()) floor.Execute();
+  for (const int toy : {1001, 2, 3, 4}) machine.UserReservationToyBox(floor, game.tables.dicToy.At(toy));
+  for (int step = 0; step < 400; ++step) floor.Execute();
+  EXPECT_THAT(floor.toyBoxLogList.at(0).logDataList,
+              ElementsAre(VirtualBoxLogData{2, 1}, VirtualBoxLogData{3, 1}));
 }
 
 TEST_F(ServerAccountTest, TheStandInRemembersANicknameAndAnswersTheTestRequest) {
