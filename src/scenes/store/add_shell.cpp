@@ -18,6 +18,7 @@ void StoreScene::AddShell() {
   layout.popups.AddChild("level_up_popup").Add<LevelUpPopup>(ui, player);
 
   closingPopup = &layout.popups.AddChild("closing_popup").Add<DailyClosingPopup>(ui, player);
+  closingPopup->hidden.Connect(*this, [this] { game.platform.closingVideo.OnBtnViewAdClicked(); });
   worldTimer =
       &layout.hints.AddChild("world_timer").Add<WorldTimer>(ui, player, topBar->view.clock, *closingPopup);
   layout.popups.AddChild("offline_reward_popup")
