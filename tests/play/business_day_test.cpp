@@ -56,7 +56,8 @@ class OfflineRewardTest : public PlayTest {
   /// The one toy earns 8 for every five seconds away.
   Driver& ComeBackAfter(Seconds away, int tutorialStep = 15) {
     Driver& game = Start(scenes::kStore, fmt::format(R"({{"tutorialStep": {}, "researchToyList": [[0, 3]],
-        "chocoCount": 12}})", tutorialStep));
+        "chocoCount": 12}})",
+                                                     tutorialStep));
     game.Wait(30s);
     game.Restart(away);
     game.Wait(0.5s);
@@ -64,7 +65,9 @@ class OfflineRewardTest : public PlayTest {
   }
   /// What the action adds to the gold in the frames in which the offline reward is paid.
   int GainOf(const Action& action) {
-    const auto gold = [this] { return Record().goldList[0] + (Record().goldList.size() > 1 ? Record().goldList[1] * 1000 : 0); };
+    const auto gold = [this] {
+      return Record().goldList[0] + (Record().goldList.size() > 1 ? Record().goldList[1] * 1000 : 0);
+    };
     const int before = gold();
     action();
     // The toy goes on dropping a little of its own.
@@ -104,7 +107,9 @@ TEST_F(OfflineRewardTest, AVideoThatEndsAfterThePopupClosedPaysNothing) {
   EXPECT_EQ(GainOf([&] { WatchVideo(game); }), 0);
 }
 
-TEST_F(OfflineRewardTest, StaysShutDuringTheTutorial) { EXPECT_FALSE(ComeBackAfter(1h, 9).Sees("offline_gold")); }
+TEST_F(OfflineRewardTest, StaysShutDuringTheTutorial) {
+  EXPECT_FALSE(ComeBackAfter(1h, 9).Sees("offline_gold"));
+}
 
 TEST(OfflineSpanTest, ShowsOnlyThePartsThatAreNotZero) {
   EXPECT_EQ(OfflineRewardPopup::SpanText(24h + 5min), "1D 5M ");

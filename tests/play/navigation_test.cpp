@@ -34,8 +34,10 @@ TEST_F(NavigationTest, ArrowsLeadThroughTheThreeScreens) {
 
 TEST_F(NavigationTest, EverySideScreenLeadsBackWithArrowsAndTopBarInAgreement) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"menu_my_room", "my_room_screen", false},       {"menu_costume_boxes", "costume_boxes_screen", true},
-      {"menu_collection", "collection_screen", false}, {"menu_toy_town", "toy_town_screen", true},
+      {"menu_my_room", "my_room_screen", false},
+      {"menu_costume_boxes", "costume_boxes_screen", true},
+      {"menu_collection", "collection_screen", false},
+      {"menu_toy_town", "toy_town_screen", true},
       {"menu_shop", "market_screen", true},
   };
   for (const auto& [entry, screen, hasTopBar] : cases) {
@@ -86,13 +88,15 @@ TEST_F(NavigationTest, EveryStopOfTheFloorArrowsFramesAWholeFloor) {
   expectFloor(2);
 }
 
-TEST_F(NavigationTest, TheHubIsReachedFromTheStoreAndLeadsBack) {
-  Tap("menu_toy_draw");
-  Tap("back");
-  EXPECT_EQ(TheGame().world.SceneName(), scenes::kHub);
-  EXPECT_THAT(driver->audio.music, testing::HasSubstr("Teddy"));
-  Tap("hub_store");
-  EXPECT_EQ(TheGame().world.SceneName(), scenes::kStore);
+TEST_F(NavigationTest, TheHubLeadsToEveryOtherScene) {
+  const std::pair<const char*, const char*> roads[] = {{"hub_store", scenes::kStore},
+                                                       {"hub_stage_game", scenes::kStageGame},
+                                                       {"hub_toy_draw", scenes::kToyDraw},
+                                                       {"hub_server_store", scenes::kServerStore}};
+  for (const auto& [button, scene] : roads) {
+    Start(scenes::kHub).Tap(button);
+    EXPECT_EQ(TheGame().world.SceneName(), scene);
+  }
 }
 
 TEST_F(NavigationTest, ALevelUpGrantsFiveTicketsAndTheSecondBuilding) {

@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "support/logged_errors.h"
 #include "support/beginner.h"
+#include "support/logged_errors.h"
 #include "support/play_test.h"
 
 namespace quillmart {
@@ -83,7 +83,8 @@ TEST_F(TitleTest, ABrokenTableIsNamedWithItsLineAndColumn) {
   options.assets = assets.path;
   Driver& game = Start("");
   game.Wait(3s);
-  EXPECT_THAT(game.TextOf("load_failure"), testing::AllOf(HasSubstr("MText"), HasSubstr("2"), HasSubstr("ID")));
+  EXPECT_THAT(game.TextOf("load_failure"),
+              testing::AllOf(HasSubstr("MText"), HasSubstr("2"), HasSubstr("ID")));
   EXPECT_FALSE(game.Sees("tap_to_start"));
   driver.reset();
   EXPECT_THAT(TakeLoggedErrors(), testing::SizeIs(1));

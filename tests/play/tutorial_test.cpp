@@ -88,6 +88,7 @@ TEST_P(RestlessBeginnerTest, FinishesAfterRandomTapsAndRestartsAtEveryStep) {
     game.Restart(Seconds(whim.Range(0, 600)));
     game.Monkey(whim.Range(0, 25));
     // The taps may have led out of the store, and finding the way back is not the tutorial's job.
+    game.Wait(1s);
     if (TheGame().world.SceneName() != scenes::kStore) game.Restart();
     ASSERT_TRUE(beginner.FollowHintsTo(step + 1)) << "stuck at step " << Record().tutorialStep;
   }

@@ -39,9 +39,9 @@ class Beginner {
 
   bool Repeat(const Action& act, const std::function<bool()>& condition, Seconds longest) {
     for (const Seconds end = driver.Elapsed() + longest; !condition(); driver.Wait(0.25s)) {
-      if (driver.Elapsed() > end) return driver.Shoot(fmt::format("/tmp/shell/s_{}.png", driver.options.seed)), false; // DEBUG
+      if (driver.Elapsed() > end) return false;
       if (!TapAny({"dialogue_box", "new_toy_close", "hire_confirm", "order_reward_take", "collect",
-                   "closing_report", "close", "cancel", "ok"})) {
+                   "closing_report", "close_credits", "close", "cancel", "ok"})) {
         act();
       }
     }
@@ -54,7 +54,9 @@ class Beginner {
     return name != names.end();
   }
 
-  bool HintIs(TextId words) const { return driver.TextOf("tutorial_hint") == driver.game->dt.GetMtext(words); }
+  bool HintIs(TextId words) const {
+    return driver.TextOf("tutorial_hint") == driver.game->dt.GetMtext(words);
+  }
 
   void FollowHint() {
     if (!driver.Sees("tutorial_hint") || driver.Sees("dialogue")) return;

@@ -11,7 +11,7 @@ constexpr TextId kEnter{101200}, kLeave{101201}, kGoBack{101202}, kBackToShop{10
 constexpr TextId kMakeToy{101204}, kMakeAnother{101205}, kMergeThem{101206}, kOpenShutter{101207};
 constexpr TextId kHireClerk{101208}, kKeepTop{101209}, kServe{101210}, kFillGauge{101211};
 constexpr TextId kOpenGifts{101212}, kTapTrophy{101213}, kCloseWindow{101214}, kTapMoon{101215};
-constexpr TextId kKeepAny{101216};
+constexpr TextId kKeepAny{101216}, kCloseDrawer{101217};
 
 constexpr int kBall = 1;
 
@@ -49,7 +49,8 @@ void TutorialGuide::Refresh() {
   if (!shows) return;
   caption.text = ui.dt.GetMtext(advice.words);
   // Over the board's locked rows, or on the road.
-  strip.position = FromTopLeft({720, mainScene.CurrentScreen() == Screen::Shop ? 1960 : 2420});
+  const float shopY = advice.target == &targets.closeDrawer ? 1700 : 1960;
+  strip.position = FromTopLeft({720, mainScene.CurrentScreen() == Screen::Shop ? shopY : 2420});
   if (!advice.target) return;
   // The hand reaches in from the middle of the screen, so that it is never cut off by the edge.
   const Vec2 at = advice.target->WorldPosition();
@@ -68,6 +69,7 @@ TutorialGuide::Advice TutorialGuide::Advise(int step) const {
   }
   if (screen == Screen::Street) return {kEnter, &targets.rightArrow};
   if (screen == Screen::Workshop) return {kBackToShop, &targets.leftArrow};
+  if (targets.closeDrawer.IsActiveInScene()) return {kCloseDrawer, &targets.closeDrawer};
   return AdviseInShop(step);
 }
 

@@ -10,6 +10,7 @@ class TutorialGuide : public Component {
  public:
   struct Targets {
     Node &leftArrow, &rightArrow, &back, &research, &achievements;
+    Node& closeDrawer;  ///< While the instant-creation drawer is out, it covers the research button.
   };
 
   TutorialGuide(Node& node, Ui& ui, const DebugPlayerManager& player, const ProgressLink& progress,

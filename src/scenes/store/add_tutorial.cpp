@@ -15,6 +15,11 @@ TutorialController_SgopGame::Hint HintOf(Screen* screen, void (Screen::*on)(), v
   return {[=] { (screen->*on)(); }, [=] { (screen->*off)(); }};
 }
 
+Node& Named(const Node& parent, const char* name) {
+  if (Node* found = parent.Find(name)) return *found;
+  throw std::logic_error(fmt::format("the tutorial cannot find \"{}\"", name));
+}
+
 }  // namespace
 
 void StoreScene::AddTutorial() {
@@ -46,8 +51,9 @@ void StoreScene::AddTutorial() {
   layout.hints.AddChild("tutorial_guide")
       .Add<TutorialGuide>(
           ui, player, progress, *mainScene,
-          TutorialGuide::Targets{swipe->leftButton.node, swipe->rightButton.node, *layout.menus.Find("back"),
-                                 *layout.shopBoard.Find("research_button"), menus->view.achievements.node});
+          TutorialGuide::Targets{swipe->leftButton.node, swipe->rightButton.node, Named(layout.menus, "back"),
+                                 Named(layout.shop, "research_button"), menus->view.achievements.node,
+                                 Named(layout.shop, "instant_close")});
 }
 
 }  // namespace quillmart
