@@ -1,4 +1,5 @@
 #include "research/creation/research_toy_gen_button.h"
+#include "research/creation/research_toy_manager.h"
 #include "support/research_test.h"
 
 namespace quillmart {
@@ -81,6 +82,36 @@ TEST_F(ToyCreationTest, AnInstantToyCostsWhatItsSlotShowsAndOnlyWhenItIsPlaced) 
   game.Drag("slot_0", "keep_slot");
   game.Wait(0.5s);
   EXPECT_FALSE(game.Sees("instant_drawer"));
+}
+
+TEST_F(ToyCreationTest, ResearchFinishedToysAndLevelUpsCountForTheirQuests) {
+  const std::pair<QuestCountId, Action> deeds[] = {
+      {QuestCountId::ResearchCreate, [this] { Go("research_button"); }},
+      {QuestCountId::ToyMerge, [this] { driver->Drag("slot_0", "slot_1"); }},
+      {QuestCountId::ToyUpgrade, [this] {
+         for (const char* button : {"left_arrow", "menu_collection", "toy_level_up"}) Go(button);
+       }}};
+  for (const auto& [quest, deed] : deeds) {
+    StartInShop(fmt::format(R"("questType": [{},0,9], "researchToyList": [[0,10],[1,10]], )"
+                            R"("collectToyList": [1], "toyCollectCountList": [900], "toyCollectLvList": [1])", int(quest)));
+    deed();
+    EXPECT_EQ(Record().questType, (IntList{int(quest), 1, 9}));
+  }
+}
+
+TEST_F(ToyCreationTest, ABlankToyTakesTouchesButBelongsNowhereAndEarnsNothing) {
+  Driver& game = StartInShop(R"("gold": [7])");
+  Node& shop = *Board().node.Parent();
+  DragReserchToy& drag = shop.Get<ResearchToyManager>()->TouchCreateResearch().drag;
+  drag.Menu();
+  EXPECT_FALSE(game.Sees("toy_remove"));
+  drag.MenuCheck();
+  game.Wait(0.3s);
+  game.Tap("toy_remove");
+  game.Drag("blank_toy", "slot_0");
+  game.Wait(6s);
+  EXPECT_EQ(Record().researchToyList, IntRows{});
+  EXPECT_EQ(Record().goldList, IntList{7});
 }
 
 TEST_F(ToyCreationTest, ABuffRunsOnAcrossARestartAndThenIsOfferedAgain) {

@@ -58,6 +58,20 @@ TEST_F(ToyTownTest, EachToyKeepsItsPlaceAsOthersComeAndGo) {
   EXPECT_TRUE(TheGame().player.collection.CheckCollectToyByID(2001));
 }
 
+TEST_F(ToyTownTest, NewcomersHideNobodyWhileTheLawnHasRoom) {
+  StartOnStreet(R"("toyResident": 0)");
+  const auto moveIn = [this](int toys) {
+    while (toys-- > 0) Board().CreateToytownBuildingRewardToy(3001);
+  };
+  moveIn(28);
+  const std::vector<glm::vec3> places = Record().toytownPositionList;
+  for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) EXPECT_GT(glm::distance(places[i], places[j]), 140);
+  }
+  moveIn(2);
+  EXPECT_EQ(Record().toytownPositionList.size(), 30);
+}
+
 TEST_F(ToyTownTest, RemovingATownToyLeavesTheBoardToyOfThatNumber) {
   StartOnStreet(std::string(kThreeResidents) + R"(, "researchToyList": [[1,2]])");
   Go("menu_toy_town");

@@ -46,6 +46,17 @@ TEST_F(UiKit, APopupReopenedDuringItsFadeStaysOpenAndRunsItsActionsAtEveryClose)
   EXPECT_EQ(order, "base own base own ");
 }
 
+TEST_F(UiKit, AnimationEventsRemoveTheHeartAndReadyTheToyForTheNextTap) {
+  Driver& play = OpenWidgets();
+  for (int round = 0; round < 2; ++round) {
+    play.Tap("toy");
+    play.Wait(0.3s);
+    EXPECT_TRUE(play.Sees("heart"));
+    play.Wait(1s);
+    EXPECT_FALSE(play.Sees("heart"));
+  }
+}
+
 TEST_F(UiKit, MusicSwitchedBackOnIsTheStoresTuneAndMutedEffectsAreSilent) {
   Driver& play = OpenWidgets();
   play.Tap("music");

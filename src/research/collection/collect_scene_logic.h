@@ -1,22 +1,10 @@
 #pragma once
 
+#include "research/collection/collect_state_ui.h"
 #include "research/collection/collection_infor_board.h"
-#include "shell/ui/lists.h"
+#include "research/collection/scroll_view_setting.h"
 
 namespace quillmart {
-
-/// How many toys of some types have been found, out of all of them.
-class CollectStateUI : public Component {
- public:
-  CollectStateUI(Node& node, DebugPlayerManager& player, std::string icon, std::vector<int> types);
-
-  void Reload();
-
- private:
-  DebugPlayerManager& player;
-  std::vector<int> types;
-  Text& collectCountText;
-};
 
 /// The collection book: the card, the counters, and a list of every toy.
 class CollectSceneLogic : public Component {
@@ -30,12 +18,10 @@ class CollectSceneLogic : public Component {
   void BackButton();
 
  private:
-  void PrepareUI(Ui& ui, DebugPlayerManager& player);
   void UpdateCollection(int id);
 
   CollectionInforBoard& informationBoard;
-  ScrollView_H& toyCollectionScrollView;
-  std::vector<CollectionSlot*> cells;
+  ScrollViewSetting& toyCollectionScrollView;
   std::vector<CollectStateUI*> counters;
 };
 

@@ -56,11 +56,8 @@ void NewResearchToyPopup::BuildChart() {
   arrowImage.BringToFront();
 }
 
-void NewResearchToyPopup::ShowNewResearchPopup(const Packet::Toy& toy) {
-  After(0.5s, [this, id = toy.toyID] { Show(ui.dt.tables.dicToy.At(id)); });
-}
-
-void NewResearchToyPopup::Show(const DtToy& toy) {
+void NewResearchToyPopup::Show(const Packet::Toy& packetToy) {
+  const DtToy& toy = ui.dt.tables.dicToy.At(packetToy.toyID);
   Appear();
   ui.effects.PlaySound(EffectType::NewToy);
   if (toy.Id <= kLevels) {
@@ -74,8 +71,10 @@ void NewResearchToyPopup::Show(const DtToy& toy) {
 
   smallSlotImage.node.scale = Vec2{0.3f};
   tween::Scale(smallSlotImage.node, 1, 0.4s).Eased(Ease::OutBack);
-  ShowBurst(body, kToyPlace, tripleScale);
+  BoomGen();
 }
+
+void NewResearchToyPopup::BoomGen() { ShowBurst(body, kToyPlace, tripleScale); }
 
 void NewResearchToyPopup::HideCustom() {
   Disappear();

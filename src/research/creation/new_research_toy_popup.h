@@ -11,12 +11,12 @@ class NewResearchToyPopup : public PopupController {
  public:
   NewResearchToyPopup(Node& node, Ui& ui, ProgressLink& progress);
 
-  /// Opens half a second from now, when the player has seen the toy appear.
-  void ShowNewResearchPopup(const Packet::Toy& toy);
+  /// Unlike other popups it shows no banner, and lets a drag that has begun go on.
+  void Show(const Packet::Toy& packetToy);
 
  private:
   void BuildChart();
-  void Show(const DtToy& toy);
+  void BoomGen();
   void HideCustom();
 
   ProgressLink& progress;

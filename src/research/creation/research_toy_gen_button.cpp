@@ -25,8 +25,7 @@ ResearchToyGenButton::ResearchToyGenButton(Node& node, Ui& ui, DebugPlayerManage
       sceneHasTutorial(sceneHasTutorial),
       view(BuildView(node, ui)) {
   view.button.tapped.Connect(*this, [this] { TouchResearch(); });
-  view.toyGetAdButton.tapped.Connect(*this,
-                                     [this, &ads] { ads.ShowRewardedAd(Guard([this] { AdCharge(); })); });
+  view.toyGetAdButton.tapped.Connect(*this, [this, &ads] { PlayAd(ads); });
   ShowCharges();
   ShowMeter();
   StartChargeResearch();
@@ -68,6 +67,10 @@ void ResearchToyGenButton::TouchResearch() {
   ui.effects.PlaySound(EffectType::NewToy);
   player.achievements.AchievementCountUp(Achievement::Research);
   progress.QuestCounting(QuestCountId::ResearchCreate);
+}
+
+void ResearchToyGenButton::PlayAd(AdManager& ads) {
+  ads.ShowRewardedAd(Guard([this] { AdCharge(); }));
 }
 
 void ResearchToyGenButton::AdCharge() {

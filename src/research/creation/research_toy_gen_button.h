@@ -36,6 +36,7 @@ class ResearchToyGenButton : public Component {
   Routine Run();
   void Charge();
   void TouchResearch();
+  void PlayAd(AdManager& ads);
   void AdCharge();
   void SetChargeCount(int count);
 

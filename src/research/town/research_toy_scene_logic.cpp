@@ -10,12 +10,27 @@ namespace {
 /// Where a toy may stand: on the grass, clear of the bars and buttons.
 constexpr Rect kReach{{-610, -950}, {610, 480}};
 
-// The spawn points, in staggered rows. There are many, so that one toy seldom hides another.
-constexpr int kSpawnPoints = 85;
-constexpr int kSpawnColumns = 7;
-constexpr Vec2 kFirstSpawnPoint{-290, 250};
-constexpr Vec2 kSpawnPitch{90, -80};
-constexpr float kSpawnStagger = 40;
+// The lawn's places for newcomers, in staggered rows.
+constexpr int kLawnPlaces = 28;
+constexpr int kLawnColumns = 4;
+constexpr Vec2 kFirstLawnPlace{-295, 230};
+constexpr Vec2 kLawnPitch{184, -148};
+constexpr float kLawnStagger = 40;
+/// A toy this close to a place takes it up.
+constexpr float kElbowRoom = 140;
+
+/// The places where a newcomer would hide nobody; all of them once the lawn is full.
+std::vector<Vec2> SpawnPoints(const std::vector<StoreResearchToy*>& residents) {
+  std::vector<Vec2> all, vacant;
+  for (int index = 0; index < kLawnPlaces; ++index) {
+    const int row = index / kLawnColumns;
+    const Vec2 place = kFirstLawnPlace + kLawnPitch * Vec2{index % kLawnColumns, row} + Vec2{row % 2 * kLawnStagger, 0};
+    const auto isNear = [&](auto* toy) { return glm::distance(toy->node.position, place) < kElbowRoom; };
+    all.push_back(place);
+    if (std::ranges::none_of(residents, isNear)) vacant.push_back(place);
+  }
+  return vacant.empty() ? all : vacant;
+}
 
 }  // namespace
 
@@ -35,8 +50,9 @@ ResearchToySceneLogic::ResearchToySceneLogic(Node& node, Ui& ui, DebugPlayerMana
 }
 
 Vec2 ResearchToySceneLogic::ChooseSpawnPoint() const {
-  const int point = node.world.random.Range(0, kSpawnPoints - 1), row = point / kSpawnColumns;
-  return kFirstSpawnPoint + kSpawnPitch * Vec2{point % kSpawnColumns, row} + Vec2{row % 2 * kSpawnStagger, 0};
+  const std::vector<Vec2> genPositionList = SpawnPoints(researchToyList);
+  // The last one is kept for when there is no other.
+  return genPositionList[node.world.random.Range(0, std::max(int(genPositionList.size()) - 1, 1))];
 }
 
 void ResearchToySceneLogic::Adopt(StoreResearchToy& toy, int positionNum) {

@@ -19,7 +19,9 @@ DragReserchToy::DragReserchToy(Node& node, StoreResearchToy& toy, const bool& us
       touchArea(node.Add<Trigger>(StoreResearchToy::kTag)) {
   touchArea.enabled = false;
   pressed.Connect(*this, [this](const quillmart::Touch& touch) { Touch(touch); });
-  dragged.Connect(*this, [this](const quillmart::Touch& touch) { Follow(touch); });
+  dragged.Connect(*this, [this](const quillmart::Touch& touch) {
+    if (isDrag) OnMouseDsdf(touch);
+  });
   released.Connect(*this, [this](const quillmart::Touch&) { MouseUp(); });
 }
 
@@ -42,8 +44,8 @@ void DragReserchToy::Touch(const quillmart::Touch& touch) {
   pickedUp.Emit();
 }
 
-void DragReserchToy::Follow(const quillmart::Touch& touch) {
-  if (!isDrag || !userInputAvailFlag) return;
+void DragReserchToy::OnMouseDsdf(const quillmart::Touch& touch) {
+  if (IsBusy() || !userInputAvailFlag) return;
   const float actDistanceValue = kCanvasSize.x / sensitivityValue;
   const Vec2 travelled = glm::abs(touch.point - touch.start);
   dragFlag |= std::max(travelled.x, travelled.y) >= actDistanceValue;
@@ -65,8 +67,12 @@ void DragReserchToy::TouchReservation() {
   const Input& input = node.world.input;
   menuCheck = After(0.5s, [this, &input, tap = input.CurrentTouch().start] {
     // A player who has touched something else since then has moved on.
-    if (userInputAvailFlag && input.CurrentTouch().start == tap) toy.MenuOpen();
+    if (userInputAvailFlag && input.CurrentTouch().start == tap) MenuCheck();
   });
 }
+
+bool DragReserchToy::IsDraggedOrOpen() const { return dragFlag || toy.IsMenuOpen(); }
+
+void DragReserchToy::ShowMenu(bool open) { open ? toy.MenuOpen() : toy.MenuOff(); }
 
 }  // namespace quillmart

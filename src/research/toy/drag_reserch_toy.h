@@ -24,6 +24,13 @@ class DragReserchToy : public Touchable {
   void ToyTown(bool value) { toyTownFlag = value; }
   bool GetToyTownFlag() const { return toyTownFlag; }
 
+  /// Opens the toy's menu; closes it if it is open or the toy is being dragged.
+  void MenuCheck() { ShowMenu(!IsDraggedOrOpen()); }
+  /// The other way round.
+  void Menu() { ShowMenu(IsDraggedOrOpen()); }
+  /// Brings the toy to the finger, even one that has not pressed it.
+  void OnMouseDsdf(const quillmart::Touch& touch);
+
   ResearchSlot* currentSlot = nullptr;  ///< Its own, also while it is carried; none in the town.
   ResearchSlot* targetSlot = nullptr;   ///< The last one that the finger was over.
   bool showcaseBoxFlag = false;         ///< The finger is over the keep slot.
@@ -34,9 +41,10 @@ class DragReserchToy : public Touchable {
 
  private:
   void Touch(const quillmart::Touch& touch);
-  void Follow(const quillmart::Touch& touch);
   void MouseUp();
   void TouchReservation();
+  bool IsDraggedOrOpen() const;
+  void ShowMenu(bool open);
 
   StoreResearchToy& toy;
   const bool& userInputAvailFlag;

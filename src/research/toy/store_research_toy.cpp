@@ -15,14 +15,17 @@ constexpr float doubleScale = 1.1f;
 
 }  // namespace
 
-StoreResearchToy::StoreResearchToy(Node& node, Node& front, Ui& ui, DebugPlayerManager& player, int toyID)
+StoreResearchToy::StoreResearchToy(Node& node, Node& front, Ui& ui, DebugPlayerManager& player)
     : Component(node),
       front(&front),
       drag(node.Add<DragReserchToy>(*this, player.userInputAvailFlag)),
       ui(ui),
       player(player),
       view(BuildView(node)),
-      uid(player.GetToyUID()) {
+      uid(player.GetToyUID()) {}
+
+StoreResearchToy::StoreResearchToy(Node& node, Node& front, Ui& ui, DebugPlayerManager& player, int toyID)
+    : StoreResearchToy(node, front, ui, player) {
   Become(toyID);
   goldDrops = Every(kCoinPeriod, kCoinPeriod, [this] { ShowCoinAnimation(); });
 }
@@ -78,6 +81,7 @@ void StoreResearchToy::ShowCoinAnimation() {
 void StoreResearchToy::TargetAnimation(StoreResearchToy& toy) {
   if (CheckInBox()) return;
   mergeTargetResearchToy = toy;
+  DestroyAnim();
   tween::Scale(node, doubleScale, 0.2s);
 }
 

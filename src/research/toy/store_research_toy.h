@@ -17,6 +17,8 @@ class StoreResearchToy : public Component {
 
   /// `front` is the layer for what must lie above the toy's neighbours: its gold, its menu, itself when held.
   StoreResearchToy(Node& node, Node& front, Ui& ui, DebugPlayerManager& player, int toyID);
+  /// A blank one, which has no id, no picture and no gold to drop.
+  StoreResearchToy(Node& node, Node& front, Ui& ui, DebugPlayerManager& player);
 
   int Id() const { return dtToy->Id; }
   const DtToy& GetDtToy() const { return *dtToy; }
@@ -42,6 +44,8 @@ class StoreResearchToy : public Component {
   void ShowCoin() { coinThrown.Emit(node.WorldPosition()); }
   void LeftMergeAni() { PlayMerge(-1); }
   void RightMergeAni() { PlayMerge(1); }
+  /// Ends a burst or a merge animation, and stands the picture upright.
+  void DestroyAnim();
   /// Two ways to leave. The toy takes no input until `endAction` runs, and then looks as before.
   void PackIntoBox(Action endAction) { StartRoutine(Packing(std::move(endAction))); }
   void FlashAndShrink(Action endAction) { StartRoutine(Flashing(std::move(endAction))); }

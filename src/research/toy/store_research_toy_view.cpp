@@ -45,22 +45,26 @@ Routine StoreResearchToy::Move() {
   }
 }
 
+void StoreResearchToy::DestroyAnim() {
+  tween::StopAll(view.body);
+  view.body.position = {0, 0};
+  view.body.scale = {1, 1};
+  view.body.rotation = 0;
+  view.smallSlotImage.flash = 0;
+}
+
 void StoreResearchToy::ShowBomAnimation() {
   const Vec2 place = front->ToLocal(node.WorldPosition());
   ShowRipple(*front, place);
   ShowBurst(*front, place);
-  tween::StopAll(view.body);
-  view.body.position = {0, 0};
-  view.body.rotation = 0;
-  view.smallSlotImage.flash = 0;
+  DestroyAnim();
   view.body.scale = Vec2{0.6f};
   tween::Scale(view.body, 1.25f, 0.1s).Eased(Ease::OutQuad);
   tween::Scale(view.body, 1, 0.2s).Eased(Ease::OutBack).Delayed(0.1s);
 }
 
 void StoreResearchToy::PlayMerge(float side) {
-  tween::StopAll(view.body);
-  view.body.scale = {1, 1};
+  DestroyAnim();
   // Backs off slowly, then rushes in, glowing.
   tween::Run(view.body, 0.38s, [this, side](float t) {
     const float away = t < 1 ? std::sin(t * t * std::numbers::pi_v<float>) : 0;

@@ -1,5 +1,6 @@
 #include "scenes/developer/pages.h"
 #include "scenes/game.h"
+#include "shell/ui/animation_events.h"
 #include "shell/ui/doll.h"
 #include "shell/ui/effects.h"
 #include "shell/ui/lists.h"
@@ -32,6 +33,27 @@ PopupController& AddGuestBook(Node& page, Ui& ui) {
   return popup;
 }
 
+void ReleaseHeart(Node& toy) {
+  Node& heart = AddImage(toy, "heart", "effects/heart", {0, 0}, {96, 96}).node;
+  auto& end = heart.Add<AnimObj>();
+  heart.Add<Animator>().Define(0, {.length = 0.6s,
+                                   .pose = [&heart](float t) { heart.position = Vec2{120, 60 + 100 * t}; },
+                                   .events = {{0.5s, [&end] { end.Destroy(); }}}});
+}
+
+/// The toy wiggles at a tap, and lets a heart go.
+void MakeTicklish(Button& toy) {
+  constexpr int kWiggling = 1;
+  Animator& animator = toy.node.Add<Animator>();
+  auto& rest = toy.node.Add<AnimCon>();
+  animator.Define(0, {.pose = [&toy](float) { toy.node.rotation = 0; }});
+  animator.Define(kWiggling, {.length = 0.5s,
+                              .pose = [&toy](float t) { toy.node.rotation = 12 * std::sin(t * 16); },
+                              .events = {{0.1s, [&toy] { ReleaseHeart(toy.node); }},
+                                         {0.4s, [&rest] { rest.InitState(); }}}});
+  toy.tapped.Connect(animator, [&animator] { animator.SetState(kWiggling); });
+}
+
 void AddDolls(Node& page, Ui& ui) {
   Doll& doll = page.AddChild("doll", {-290, 620}, {512, 640}).Add<Doll>(0);
   doll.node.Add<ZButton>(ui).tapped.Connect(
@@ -45,7 +67,9 @@ void AddDolls(Node& page, Ui& ui) {
   flash.MakeDraggable();
   Image& toy = AddImage(page, "toy", "toy/6", {290, 420}, {256, 256});
   flash.changed.Connect(toy, [&toy](float amount) { toy.flash = amount; });
-  toy.node.Add<IconButtonControll>(toy.node.Add<Button>(), std::vector{&toy}, theme::kCoral.highlight);
+  Button& button = toy.node.Add<Button>();
+  toy.node.Add<IconButtonControll>(button, std::vector{&toy}, theme::kCoral.highlight);
+  MakeTicklish(button);
 }
 
 void AddHints(Node& page, Ui& ui) {

@@ -3,9 +3,9 @@
 #include "research/board/slot_upgrade_popups.h"
 #include "research/buffs/ad_buff_popup.h"
 #include "research/collection/collect_scene_logic.h"
-#include "research/creation/new_research_toy_popup.h"
 #include "research/creation/purchase_toy_manager.h"
 #include "research/creation/research_toy_gen_button.h"
+#include "research/creation/research_toy_manager.h"
 #include "research/town/deco_purchase_popup.h"
 #include "research/town/research_toy_scene_logic.h"
 #include "scenes/store/store_scene.h"
@@ -49,9 +49,9 @@ void StoreScene::AddToyCreation() {
   layout.shopDrag.AddChild("instant").Add<PurchaseToyManager>(ui, player, *board, instantPopup);
 
   auto& newToyPopup = layout.popups.AddChild("new_toy_popup").Add<NewResearchToyPopup>(ui, progress);
-  const auto celebrate = [&newToyPopup](const Packet::Toy& toy) { newToyPopup.ShowNewResearchPopup(toy); };
-  board->newToyCreated.Connect(newToyPopup, celebrate);
-  player.collection.newToyMerged.Connect(newToyPopup, celebrate);
+  auto& finds = layout.shopBoard.Add<ResearchToyManager>(player, newToyPopup);
+  for (Signal<const Packet::Toy&>* found : {&board->newToyCreated, &player.collection.newToyMerged})
+    found->Connect(finds, [&finds](const Packet::Toy& toy) { finds.ShowNewResearchPopup(toy); });
 }
 
 void StoreScene::AddToyTown() {
