@@ -93,7 +93,8 @@ TEST_F(ToyCreationTest, ResearchFinishedToysAndLevelUpsCountForTheirQuests) {
        }}};
   for (const auto& [quest, deed] : deeds) {
     StartInShop(fmt::format(R"("questType": [{},0,9], "researchToyList": [[0,10],[1,10]], )"
-                            R"("collectToyList": [1], "toyCollectCountList": [900], "toyCollectLvList": [1])", int(quest)));
+                            R"("collectToyList": [1], "toyCollectCountList": [900], "toyCollectLvList": [1])",
+                            int(quest)));
     deed();
     EXPECT_EQ(Record().questType, (IntList{int(quest), 1, 9}));
   }

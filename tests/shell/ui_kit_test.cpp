@@ -13,6 +13,7 @@ struct UiKit : PlayTest {
 
 TEST_F(UiKit, APopupShieldsTheSceneAndStopsToyDragsUntilItCloses) {
   Driver& play = OpenWidgets();
+  play.audio.effects.clear();
   play.Tap("open_popup");
   play.Wait(0.5s);
   EXPECT_FALSE(play.CanTap("show_notice"));

@@ -37,7 +37,8 @@ CollectSceneLogic::CollectSceneLogic(Node& node, Ui& ui, DebugPlayerManager& pla
                             .Add<CollectStateUI>(player, counter.icon, counter.types));
     place.x += 304;
   }
-  toyCollectionScrollView.cellTapped.Connect(*this, [this](CollectionSlot& cell) { informationBoard.SetBoardData(cell.GetDtToy().Id, &cell); });
+  toyCollectionScrollView.cellTapped.Connect(
+      *this, [this](CollectionSlot& cell) { informationBoard.SetBoardData(cell.GetDtToy().Id, &cell); });
   player.collection.changed.Connect(*this, [this](int id) { UpdateCollection(id); });
   Collection();
 }

@@ -35,7 +35,8 @@ CollectionInforBoard::View CollectionInforBoard::BuildView(Node& node, Ui& ui) {
   const TextStyle column = theme::kSmall.Colored(theme::kSoftInk);
   AddLabel(ui, node, "now", TextId{103067}, {kNowX, 145}, {190, 50}, column);
   AddLabel(ui, node, "next", TextId{103068}, {kNextX, 145}, {190, 50}, column);
-  AddLabel(ui, node, "copies_note", TextId{103069}, {-225, kButtonPlace.y + 78}, {690, 52}, column.Aligned(Align::Left));
+  AddLabel(ui, node, "copies_note", TextId{103069}, {-225, kButtonPlace.y + 78}, {690, 52},
+           column.Aligned(Align::Left));
   Slider& bar = AddBar(node, "copies_bar", {-235, kButtonPlace.y}, {710, 84}, theme::kMint);
 
   return {

@@ -24,7 +24,8 @@ std::vector<Vec2> SpawnPoints(const std::vector<StoreResearchToy*>& residents) {
   std::vector<Vec2> all, vacant;
   for (int index = 0; index < kLawnPlaces; ++index) {
     const int row = index / kLawnColumns;
-    const Vec2 place = kFirstLawnPlace + kLawnPitch * Vec2{index % kLawnColumns, row} + Vec2{row % 2 * kLawnStagger, 0};
+    const Vec2 place =
+        kFirstLawnPlace + kLawnPitch * Vec2{index % kLawnColumns, row} + Vec2{row % 2 * kLawnStagger, 0};
     const auto isNear = [&](auto* toy) { return glm::distance(toy->node.position, place) < kElbowRoom; };
     all.push_back(place);
     if (std::ranges::none_of(residents, isNear)) vacant.push_back(place);

@@ -37,7 +37,10 @@ void ReleaseHeart(Node& toy) {
   Node& heart = AddImage(toy, "heart", "effects/heart", {0, 0}, {96, 96}).node;
   auto& end = heart.Add<AnimObj>();
   heart.Add<Animator>().Define(0, {.length = 0.6s,
-                                   .pose = [&heart](float t) { heart.position = Vec2{120, 60 + 100 * t}; },
+                                   .pose =
+                                       [&heart](float t) {
+                                         heart.position = Vec2{120, 60 + 100 * t};
+                                       },
                                    .events = {{0.5s, [&end] { end.Destroy(); }}}});
 }
 
