@@ -30,7 +30,7 @@ Game::Game(GameOptions gameOptions, const SpriteLibrary& sprites, Audio& audio)
       ui{dt, resources, music, effects, world.overlay.AddChild("notices", kNoticeAnchor).Add<Notices>(dt)},
       player(
           world.services.Add<DebugPlayerManager>(world.services.Add<KeyValueStore>(SaveFile(options)), dt)),
-      network(world.services.Add<CurlHttpClient>()),
+      network(options.network ? *options.network : world.services.Add<CurlHttpClient>()),
       server(world.services.Add<ServerLink>(network, options.settings, dt, options.dataFolder)),
       webApp(world.services.Add<GoogleSheetManager>(
           player, ChooseWebApp(),
