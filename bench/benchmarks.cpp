@@ -46,17 +46,19 @@ struct LateGame {
   /// From the shop through every screen and the larger popups, and back.
   void Tour() {
     for (const char* name :
-         {"right_arrow", "left_arrow", "left_arrow", "menu_my_room", "back", "menu_costume_boxes", "back",
-          "menu_collection", "back", "menu_toy_town", "back", "menu_shop", "back", "menu_world_map", "close",
-          "menu_achievements", "close", "menu_mail", "close", "settings", "close", "right_arrow"}) {
+         {"right_arrow", "left_arrow",      "left_arrow", "menu_my_room",      "back",  "menu_costume_boxes",
+          "back",        "menu_collection", "back",       "menu_toy_town",     "back",  "menu_shop",
+          "back",        "menu_world_map",  "close",      "menu_achievements", "close", "menu_mail",
+          "close",       "settings",        "close",      "right_arrow"}) {
       Tap(name);
     }
   }
 
-  Driver driver{{.assets = DefaultAssetsFolder(),
-                 .dataFolder = std::filesystem::temp_directory_path() / fmt::format("quillmart-bench-{}", getpid()),
-                 .scene = scenes::kStore},
-                ReadFile(canonical(DefaultAssetsFolder()).parent_path() / "bench/late_game.json")};
+  Driver driver{
+      {.assets = DefaultAssetsFolder(),
+       .dataFolder = std::filesystem::temp_directory_path() / fmt::format("quillmart-bench-{}", getpid()),
+       .scene = scenes::kStore},
+      ReadFile(canonical(DefaultAssetsFolder()).parent_path() / "bench/late_game.json")};
   Offscreen screen{kScreen, driver.sprites};
 };
 
@@ -73,7 +75,7 @@ void Memory(benchmark::State& state) {
     game.driver.Wait(1h);
     const auto& record = game.driver.game->player.data;
     game.driver.WaitUntil([&] { return record.dailyHour == 12; }, 1h);
-    if (game.driver.CanTap("video_close")) game.Tap("video_close");
+    if (game.driver.CanTap("close")) game.Tap("close");
     game.Tour();
   };
   for (auto _ : state) {

@@ -29,10 +29,13 @@ class AbuseTest : public ResearchTest {
 
   /// The file is sound as it stands, and holds what the running game holds.
   void ExpectRecordAndSaveAgree() {
-    if (!TheGame().tables.isLoaded() || TheGame().world.quitRequested) return;
-    const StoredRecord stored = StoredRecord::Read(KeyValueStore::Parse(driver->ReadSave()).value(), TheGame().dt);
+    // After a cloud restore the file is ahead of the game, which is about to end.
+    if (!TheGame().tables.isLoaded() || TheGame().world.services.Get<KeyValueStore>()->IsFrozen()) return;
+    const StoredRecord stored =
+        StoredRecord::Read(KeyValueStore::Parse(driver->ReadSave()).value(), TheGame().dt);
     EXPECT_THAT(stored.damagedKeys, testing::IsEmpty());
-    for (const SaveKey& key : SaveKeys()) EXPECT_EQ(Encode(key, stored.data), Encode(key, Record())) << key.name;
+    for (const SaveKey& key : SaveKeys())
+      EXPECT_EQ(Encode(key, stored.data), Encode(key, Record())) << key.name;
     if (TheGame().world.SceneName() == scenes::kStore && !Record().researchToyList.empty()) BoardEntries();
   }
 

@@ -12,8 +12,8 @@ namespace {
 std::string Mangle(std::string text, Random& random, int injuries) {
   constexpr const char* kDigits = "0123456789";
   const std::array<std::string, 16> kAwkward{
-      "0",    "-1", "7",    "21",   "999",    "1000", "2147483647", "-2147483648",
-      "null", "[]", "\"\"", "1e39", "[[1,2]]", "0.5", "4294967296", "99999999999999999999999"};
+      "0",    "-1", "7",    "21",   "999",     "1000", "2147483647", "-2147483648",
+      "null", "[]", "\"\"", "1e39", "[[1,2]]", "0.5",  "4294967296", "99999999999999999999999"};
   for (; injuries > 0 && !text.empty(); --injuries) {
     const size_t at = random.Range(0, int(text.size()));
     const size_t number = text.find_first_of(kDigits, at);
@@ -57,8 +57,10 @@ TEST_F(Fuzz, AMangledSaveIsMendedAndPlays) {
     BeginRound();
     std::vector<std::string> members, injured;
     for (const auto& [key, value] : sound) {
-      std::string member = fmt::format("\"{}\":{}", key, whim.Range(0, 8) ? value : Mangle(value, whim, whim.Range(1, 3)));
-      if (whim.Range(0, 30) == 0 || !KeyValueStore::Parse("{" + member + "}")) member = "\"lost_" + key + "\":0";
+      std::string member =
+          fmt::format("\"{}\":{}", key, whim.Range(0, 8) ? value : Mangle(value, whim, whim.Range(1, 3)));
+      if (whim.Range(0, 30) == 0 || !KeyValueStore::Parse("{" + member + "}"))
+        member = "\"lost_" + key + "\":0";
       if (!member.ends_with(":" + value)) injured.push_back(member);
       members.push_back(member);
     }
@@ -113,7 +115,8 @@ class NoisyNetwork : public HttpClient {
     if (forServer) request.url.erase(0, std::strlen(kServer));
     HttpClient& peer = forServer ? static_cast<HttpClient&>(server) : webApp;
     peer.Send(std::move(request), [this, forServer, done](HttpResponse reply) {
-      if (random.Range(0, forServer ? 4 : 1) == 0) reply.body = Mangle(reply.body, random, random.Range(1, 4));
+      if (random.Range(0, forServer ? 4 : 1) == 0)
+        reply.body = Mangle(reply.body, random, random.Range(1, 4));
       done(reply);
     });
   }

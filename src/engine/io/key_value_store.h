@@ -46,6 +46,7 @@ class KeyValueStore : public Component {
   std::optional<std::filesystem::path> KeepCopy(std::string_view label);
   /// From now on nothing is written.
   void Freeze() { frozen = true; }
+  bool IsFrozen() const { return frozen; }
 
   /// Before each write and export: the moment for those who gather their changes to `Put` them.
   Signal<> collecting;
