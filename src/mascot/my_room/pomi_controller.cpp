@@ -1,6 +1,7 @@
 #include "mascot/my_room/pomi_controller.h"
 
 #include "shell/ui/effects.h"
+#include "store/staff/outfit.h"
 
 namespace quillmart {
 
@@ -27,16 +28,7 @@ void PoMiController::Cheer(ClerkMood mood) {
 }
 
 void PoMiController::ShowPoMi() {
-  using enum GameEnum::Costume;
-  const auto piece = [this](GameEnum::Costume part, int position) {
-    const int set = workingCopy.avatarType;
-    return ui.resources.GetCostume(set, part, position, player.wardrobe.Owned(set, part));
-  };
-  doll.backHairImage.sprite = piece(Hair, workingCopy.backHairWear);
-  doll.faceImage.sprite = piece(Face, workingCopy.faceWear);
-  doll.shoes.sprite = piece(Leg, workingCopy.legWear);
-  doll.cloth.sprite = piece(Cloth, workingCopy.clothWerar);
-  doll.leftArm.sprite = doll.rightArm.sprite = piece(Arm, workingCopy.clothWerar);
+  DrawOutfit(doll, ui, player.wardrobe, workingCopy);
   changed.Emit();
 }
 

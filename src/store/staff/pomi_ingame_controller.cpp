@@ -1,10 +1,9 @@
 #include "store/staff/pomi_ingame_controller.h"
 
 #include "engine/motion/tween.h"
+#include "store/staff/outfit.h"
 
 namespace quillmart {
-
-using GameEnum::Costume;
 
 PomiIngameController::PomiIngameController(Node& node, Ui& ui, DebugPlayerManager& player)
     : Component(node),
@@ -35,28 +34,12 @@ void PomiIngameController::ReloadPoMi() {
 void PomiIngameController::ShowPoMi() {
   if (!avatar) return;
   doll.Undress(avatar->avatarType);
-  for (const Costume part : {Costume::Hair, Costume::Leg, Costume::Cloth}) Wear(part);
+  DrawOutfit(doll, ui, player.wardrobe, *avatar);
 }
 
-void PomiIngameController::ChangeAvartarData(Costume costumeType) {
-  if (avatar) Wear(costumeType);
+void PomiIngameController::ChangeAvartarData() {
+  if (avatar) DrawOutfit(doll, ui, player.wardrobe, *avatar);
   revertOffered.Emit();
-}
-
-void PomiIngameController::Wear(Costume costumeType) {
-  const auto piece = [this](Costume part, int position) {
-    return ui.resources.GetCostume(avatar->avatarType, part, position,
-                                   player.wardrobe.Owned(avatar->avatarType, part));
-  };
-  if (costumeType == Costume::Hair) {
-    doll.backHairImage.sprite = piece(Costume::Hair, avatar->backHairWear);
-    doll.faceImage.sprite = piece(Costume::Face, avatar->faceWear);
-  } else if (costumeType == Costume::Leg) {
-    doll.shoes.sprite = piece(Costume::Leg, avatar->legWear);
-  } else if (costumeType == Costume::Cloth) {
-    doll.cloth.sprite = piece(Costume::Cloth, avatar->clothWerar);
-    doll.leftArm.sprite = doll.rightArm.sprite = piece(Costume::Arm, avatar->clothWerar);
-  }
 }
 
 bool PomiIngameController::HasSpare(const StoreCustomerWishList& wish) const {

@@ -20,8 +20,8 @@ class PomiIngameController : public Component {
   /// Reads the clerk's record again and draws it.
   void ReloadPoMi();
   void AvartarRevert() { ShowPoMi(); }
-  /// Redraws one part of the outfit, and offers to revert.
-  void ChangeAvartarData(GameEnum::Costume costumeType);
+  /// Redraws the outfit, and offers to revert.
+  void ChangeAvartarData();
 
   void SetMood(ClerkMood mood) { doll.SetMood(mood); }
   ClerkMood Mood() const { return doll.Mood(); }
@@ -41,7 +41,6 @@ class PomiIngameController : public Component {
  private:
   void OnEnable() override { SetMood(ClerkMood::Idle); }
   void ShowPoMi();
-  void Wear(GameEnum::Costume costumeType);
   void ShowToyCount(int count);
   bool HasSpare(const StoreCustomerWishList& wish) const;
 

@@ -1,6 +1,7 @@
 #include "store/world/ui_building_floor.h"
 
 #include "player/record/player_data.h"
+#include "store/floor_texts.h"
 
 namespace quillmart {
 
@@ -35,11 +36,10 @@ void UIBuildingFloor::LoadImage(int buildingCode) {
 }
 
 void UIBuildingFloor::SetPriceText(const DT::StoreSellSlotPrice& price, int decoPoints) {
-  constexpr TextId kFloorNumber{105002};
   priceText.text = ui.dt.GetShortPriceText(price.GoldValue, price.GoldUnit);
   priceText.node.SetActive(price.GoldValue > 0);
   decoPointText.text =
-      isNext ? fmt::format("{}/{}", decoPoints, price.DecoPointCon) : ui.dt.Format(kFloorNumber, slotCode);
+      isNext ? fmt::format("{}/{}", decoPoints, price.DecoPointCon) : ui.dt.Format(texts::kFloorNumber, slotCode);
   decoPointText.style.color = isNext ? theme::kInk : theme::kSoftInk;
   readyMark.SetActive(isNext && decoPoints >= price.DecoPointCon);
 }
