@@ -75,6 +75,11 @@ TEST_F(MyRoomTest, StatsAndThumbnailsFollowTheDoll) {
 TEST_F(MyRoomTest, TheListLeavesOutWhatOthersWearAndFollowsTheTabs) {
   Open();
   EXPECT_TRUE(driver->Sees("cloth_0/in_use"));
+  for (const bool putBack : {false, true}) {
+    Tap("cloth_0");
+    driver->Wait(0.3s);
+    EXPECT_EQ(driver->Sees("cloth_0/in_use"), putBack);
+  }
   EXPECT_FALSE(driver->Sees("cloth_1"));
   EXPECT_FALSE(driver->Sees("clerk_toggle_3"));
   Tap("tab_shoes");

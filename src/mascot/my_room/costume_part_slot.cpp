@@ -24,8 +24,8 @@ CostumePartSlot::CostumePartSlot(Node& node, Ui& ui, const DebugPlayerManager& p
   AddIcon(card, kind.statIcon, {-74, -92}, 56);
   AddLabel(ui, card, "stat", kind.StatText(ui.dt, row.Stat), {32, -92}, {146, 52}, theme::kSmall);
   if (kind.WornBy(stored) == costumeIndex) {
-    Node& mark = AddBox(card, "in_use", {0, -30}, {176, 62}, theme::kPill.Filled(theme::kMint.base)).node;
-    AddLabel(ui, mark, "label", kInUse, {0, 1}, {150, 46}, theme::kSmall.Sized(36));
+    inUseImage = &AddBox(card, "in_use", {0, -30}, {176, 62}, theme::kPill.Filled(theme::kMint.base)).node;
+    AddLabel(ui, *inUseImage, "label", kInUse, {0, 1}, {150, 46}, theme::kSmall.Sized(36));
   }
   MakeButton(ui, node).tapped.Connect(*this, [this] {
     if (!playing.IsRunning()) touched.Emit();
@@ -33,11 +33,14 @@ CostumePartSlot::CostumePartSlot(Node& node, Ui& ui, const DebugPlayerManager& p
 }
 
 void CostumePartSlot::Lift() {
+  if (inUseImage) inUseImage->SetActive(false);
   MoveTo(kLiftHeight, 0.2s, [this] { lifted.Emit(); });
 }
 
 void CostumePartSlot::PutBack() {
-  MoveTo(0, 0.15s, [] {});
+  MoveTo(0, 0.15s, [this] {
+    if (inUseImage) inUseImage->SetActive(true);
+  });
 }
 
 void CostumePartSlot::MoveTo(float y, Seconds length, Action end) {

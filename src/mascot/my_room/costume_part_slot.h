@@ -30,6 +30,7 @@ class CostumePartSlot : public Component {
 
   Node& card;
   Node& selectImage;
+  Node* inUseImage = nullptr;  ///< Only the worn piece has one. It hides while that is lifted.
   Job playing;
 };
 
