@@ -42,16 +42,18 @@ void FeverBoard::StartFever() {
   progress.OffTutorialScreenSetting();
   if (feverFlag) return;
   ferverPopup.CustomShow();
-  StartRoutine(FeverTime());
+  gifting.Stop();
+  gifting = StartRoutine(FeverTime());
   StartRoutine(EndFever());
 }
 
 Routine FeverBoard::FeverTime() {
   ui.music.PlayBgmSound(BgmType::ShopGame_FeverBgm);
   feverFlag = true;
-  for (int second = 0; second < kFeverSeconds; ++second) {
-    co_await Wait(1s);
+  co_await Wait(1s);
+  while (feverFlag) {
     bundleWanted.Emit();
+    co_await Wait(1s);
   }
 }
 

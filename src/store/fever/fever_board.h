@@ -39,6 +39,7 @@ class FeverBoard : public Component {
   FeverPopup& ferverPopup;
   View view;
   bool feverFlag = false;
+  Job gifting;
 };
 
 }  // namespace quillmart
