@@ -247,9 +247,11 @@ TEST_F(ShopFloorTest, TheFloorServesAgainAfterARejectOrAMoveAtAnyStage) {
       AwaitArrival();
       reach();
       ASSERT_EQ(Figures(), 1u);
+      const bool beingServed = Customer() && Customer()->IsServed();
       if (reject) {
         The<Button>("order_reject").tapped.Emit();
-        EXPECT_EQ(Record().rejectOrderTicketCount, 0);
+        EXPECT_EQ(Record().rejectOrderTicketCount, beingServed ? 1 : 0);
+        if (beingServed) game.WaitUntil([&] { return Figures() == 0; }, 10s);
       } else {
         MoveTo(2);
         game.Wait(0.1s);
@@ -257,14 +259,39 @@ TEST_F(ShopFloorTest, TheFloorServesAgainAfterARejectOrAMoveAtAnyStage) {
         MoveTo(1);
       }
       EXPECT_EQ(Figures(), 0u);
+      EXPECT_EQ(Stock(), Purse() == PriceOfToyOne() ? 4 : 5) << "a toy is either paid for or in stock";
       GoldAmount expected = Purse();
       Gold::Add(expected, PriceOfToyOne()[0], 0);
       Serve();
       EXPECT_EQ(Purse(), expected);
-      EXPECT_EQ(Clerk().stamina, 1);
+      EXPECT_EQ(Clerk().stamina, reject && beingServed ? 0 : 1);
       EXPECT_EQ(game.TextOf("stack_1/stock"), std::to_string(Stock()));
     }
   }
+}
+
+TEST_F(ShopFloorTest, ToysOnTheirWayGoBackToTheShelfWhenTheSceneEnds) {
+  Driver& game = EnterShop(Store());
+  OpenOrder();
+  TakeReward();
+  ASSERT_EQ(Saved("showcaseToyCountList"), "[4]");
+  TheGame().world.LoadScene(scenes::kHub);
+  game.Wait(0.1s);
+  EXPECT_EQ(Saved("showcaseToyCountList"), "[5]");
+}
+
+TEST_F(ShopFloorTest, TheViewGoesToTheServedFloorThoughSomeoneArrivedBehindThePopup) {
+  Driver& game = EnterShop(Store(R"("openStoreSlotCount": 2, "avatarIdList": [1, 2],
+      "userAvatarDataList": [[1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 2, 0], [2, 2, 0, 0, 0, 0, 0, 1, 1, 2, 1, 2, 0]])"));
+  AwaitArrival(2);
+  game.Tap("floor_tab_2");
+  game.Wait(2s);
+  game.Tap("order_complete");
+  The<StoreController>("arrivals").customerArrived.Emit();
+  Tap("order_reward_take");
+  game.Wait(1s);
+  EXPECT_TRUE(game.Sees("stamina_2"));
+  EXPECT_FALSE(game.Sees("stamina_1"));
 }
 
 TEST_F(ShopFloorTest, RejectingTakesATicketAndNeedsOne) {

@@ -78,9 +78,17 @@ void StoreUICustomer::WaitingTimeOut() {
 
 void StoreUICustomer::SuccessShopping() {
   Lock();
+  tookStock = true;
   expression = CustomerExpression::Served;
   storeSellSlot->changed.Emit();
   EndShopping();
+}
+
+void StoreUICustomer::ReturnUnpaidToys() {
+  if (hasPaid || !std::exchange(tookStock, false)) return;
+  for (const StoreCustomerWishList& wish : storeCustomerWishList) {
+    for (int piece = 0; piece < wish.toyCount; ++piece) player.showcase.ShowcaseBoxInput(wish.toyID);
+  }
 }
 
 Routine StoreUICustomer::WaitForToys() {

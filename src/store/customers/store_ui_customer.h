@@ -28,11 +28,14 @@ class StoreUICustomer : public Component {
 
   const WishList& GetWishList() const { return storeCustomerWishList; }
   /// Neither served nor gone in a huff.
-  bool TakesOrder() const { return !Timer().IsLocked() && !leaving; }
+  bool TakesOrder() const { return !IsServed() && !leaving; }
   /// True only the first time: an order counts once, however often its reward is looked at.
   bool CountOrder() { return !std::exchange(orderCounted, true); }
   /// The order is complete and its toys are on their way. The customer pays when all have arrived.
   void SuccessShopping();
+  bool IsServed() const { return Timer().IsLocked(); }
+  /// For a visit that is cut short: toys that have left the showcase and are not paid for yet go back.
+  void ReturnUnpaidToys();
   void Lock() { Timer().Lock(); }
   CustomerState Feeling() const { return feeling; }
   WaitingTimer& Timer() const { return bubbleHint.waitingTimer; }
@@ -76,6 +79,7 @@ class StoreUICustomer : public Component {
   CustomerExpression expression = CustomerExpression::Idle;
   CustomerState feeling = CustomerState::Smile;
   bool orderCounted = false;
+  bool tookStock = false;
   bool hasPaid = false;
   bool leaving = false;
 };

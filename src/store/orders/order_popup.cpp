@@ -38,7 +38,7 @@ OrderPopup::OrderPopup(Node& node, Ui& ui, DebugPlayerManager& player, ProgressL
   // Out of the way, so that the hand-over can be seen.
   orderRewardPopup.rewardTaken.Connect(*this, [this] {
     SlideHide();
-    floorWanted.Emit(selectSlotIndex);
+    floorWanted.Emit(completedIndex);
   });
   player.wallet.rejectTicketsChanged.Connect(*this, [this] { SetRejectTicketText(); });
   SetRejectTicketText();
@@ -95,8 +95,10 @@ void OrderPopup::Reload() {
   view.orderPopupDetailInfo.SetInfo(SelectedSlot());
   // Grey buttons still answer, to say what is missing.
   const StoreUICustomer* customer = SelectedSlot().GetCustomer();
-  view.completeButton.node.greyed =
-      !customer || !customer->TakesOrder() || !player.showcase.Covers(customer->GetWishList());
+  view.completeButton.node.greyed = !customer || !customer->TakesOrder() ||
+                                    !SelectedSlot().GetAvatar().node.IsActive() ||
+                                    !player.showcase.Covers(customer->GetWishList());
+  SetRejectTicketText();
 }
 
 void OrderPopup::OrderComplete() {
@@ -112,12 +114,14 @@ void OrderPopup::OrderComplete() {
     progress.ShowTutorialDialLogueId(kFirstSaleDialogue, kOrderTutorialStep + 1);
     player.achievements.AddOrderCount();
   }
+  completedIndex = selectSlotIndex;
   orderRewardPopup.CustomShow(*customer);
   if (firstTime) progress.QuestCounting(QuestCountId::OrderComplete);
 }
 
 void OrderPopup::Reject() {
   if (player.data.rejectOrderTicketCount <= 0) return ui.notices.ShowNoticePopup(NoticeId::NoRejectTicket);
+  if (IsSelectedOrderServed()) return;
   SelectedSlot().MoveCountry();
   player.achievements.AchievementCountUp(Achievement::RejectOrder);
   player.wallet.UseRejectTicket();
@@ -125,7 +129,12 @@ void OrderPopup::Reject() {
 
 void OrderPopup::SetRejectTicketText() {
   view.rejectTicketCountText.text = std::to_string(player.data.rejectOrderTicketCount);
-  view.rejectButton.node.greyed = player.data.rejectOrderTicketCount <= 0;
+  view.rejectButton.node.greyed = player.data.rejectOrderTicketCount <= 0 || IsSelectedOrderServed();
+}
+
+bool OrderPopup::IsSelectedOrderServed() const {
+  const StoreUICustomer* customer = SelectedSlot().GetCustomer();
+  return customer && customer->IsServed();
 }
 
 void OrderPopup::SetTutorial(bool value) {

@@ -35,6 +35,7 @@ class OrderPopup : public Component {
   void OrderComplete();
   void Reject();
   void SetRejectTicketText();
+  bool IsSelectedOrderServed() const;
   void SetTutorial(bool value);
   void RefreshTabs();
   void PlacePointers();
@@ -47,6 +48,7 @@ class OrderPopup : public Component {
   OrderRewardPopup& orderRewardPopup;
   OrderPopupView view;
   int selectSlotIndex = 0;
+  int completedIndex = 0;  ///< The reward popup's floor. An arrival behind it changes the selection.
   int floorInView = 0;
   bool showFlag = false;
   bool tutorial = false;

@@ -15,8 +15,12 @@ constexpr Seconds kBetweenCustomers = 1s;
 
 ShowcaseManager::ShowcaseManager(Node& node, Ui& ui, DebugPlayerManager& player, ShowcaseShelf& shelf)
     : Component(node), ui(ui), player(player), shelf(shelf) {
-  for (const int toyID : player.data.showcaseToyIdList) MakeSlot(toyID);
+  Init();
   StartRoutine(HandOver());
+}
+
+void ShowcaseManager::Init() {
+  for (const int toyID : player.data.showcaseToyIdList) MakeSlot(toyID);
 }
 
 ShowcaseSlot& ShowcaseManager::MakeSlot(int toyID) {
@@ -31,10 +35,16 @@ ShowcaseSlot* ShowcaseManager::FindSlot(int id) const {
 
 void ShowcaseManager::AddToy(int toyID) {
   player.showcase.ShowcaseBoxInput(toyID);
-  ShowcaseSlot* stack = FindSlot(toyID);
-  if (stack) stack->PlusShowcase();
+  PlusSlot(toyID);
+  const ShowcaseSlot* stack = FindSlot(toyID);
   shelf.Reveal(stack ? stack->node : MakeSlot(toyID).node);
   toyAdded.Emit();
+}
+
+void ShowcaseManager::PlusSlot(int toyID) {
+  for (ShowcaseSlot* stack : showcaseSlotList) {
+    if (stack->GetToyID() == toyID) stack->PlusShowcase();
+  }
 }
 
 Routine ShowcaseManager::HandOver() {
@@ -44,7 +54,7 @@ Routine ShowcaseManager::HandOver() {
     customerList.pop_front();
     if (!customerList.empty()) continue;
     shelf.SlideBack();
-    // The toys of a customer who was sent away never flew, but have left the stock all the same.
+    // The toys of a customer who was sent away are back in stock, even those that were seen to fly.
     for (ShowcaseSlot* stack : showcaseSlotList) stack->ReloadData();
   }
 }

@@ -14,6 +14,8 @@ class ShowcaseManager : public Component {
  public:
   ShowcaseManager(Node& node, Ui& ui, DebugPlayerManager& player, ShowcaseShelf& shelf);
 
+  /// Adds a stack for every toy in the record, whatever the shelf holds already.
+  void Init();
   /// Books one piece, and puts it on the shelf.
   void AddToy(int toyID);
   /// Flies the wished toys to a customer whose order has been taken from the stock, after those before.
@@ -24,6 +26,7 @@ class ShowcaseManager : public Component {
 
  private:
   ShowcaseSlot& MakeSlot(int toyID);
+  void PlusSlot(int toyID);
   Routine HandOver();
   Routine Serve(Handle<StoreUICustomer> customer);
   Routine SendToy(ShowcaseSlot* stack, Handle<BubbleHintSlot> target, int pieces);

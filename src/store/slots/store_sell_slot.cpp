@@ -29,19 +29,25 @@ StoreSellSlot::StoreSellSlot(Node& node, Ui& ui, DebugPlayerManager& player, Pro
   });
   view.serveButton.tapped.Connect(*this, [this] { orderWanted.Emit(); });
   changed.Connect(*this, [this] { RefreshServeButton(); });
+  node.world.sceneEnding.Connect(*this, [this] {
+    if (customer) customer->ReturnUnpaidToys();
+  });
 }
 
 void StoreSellSlot::Start() { MoveCountry(); }
 
 void StoreSellSlot::Init() {
-  if (player.data.openStoreSlotCount >= player.countries.GlobalSlotNumber(slotCode)) OpenSlot();
+  if (player.data.openStoreSlotCount >= GlobalSlotNumber()) OpenSlot();
   InitStaff();
 }
 
 void StoreSellSlot::MoveCountry() {
   DiscardToyBox();
   // Also one who is already walking out, and would otherwise tire the wrong clerk.
-  if (customer) customer->node.Destroy();
+  if (customer) {
+    customer->ReturnUnpaidToys();
+    customer->node.Destroy();
+  }
   GetRewardDisplay().OffDisplay();
   if (view.pomiObj.node.IsActive()) view.pomiObj.HideBubble();
   view.pomiObj.node.SetActive(false);

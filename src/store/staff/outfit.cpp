@@ -5,7 +5,8 @@ namespace quillmart {
 void DrawOutfit(Doll& doll, const Ui& ui, const Wardrobe& wardrobe, const Packet::Avatar& avatar) {
   using enum GameEnum::Costume;
   const auto piece = [&](GameEnum::Costume part, int position) {
-    return ui.resources.GetCostume(avatar.avatarType, part, position, wardrobe.Owned(avatar.avatarType, part));
+    return ui.resources.GetCostume(avatar.avatarType, part, position,
+                                   wardrobe.Owned(avatar.avatarType, part));
   };
   doll.backHairImage.sprite = piece(Hair, avatar.backHairWear);
   doll.faceImage.sprite = piece(Face, avatar.faceWear);

@@ -38,8 +38,8 @@ void UIBuildingFloor::LoadImage(int buildingCode) {
 void UIBuildingFloor::SetPriceText(const DT::StoreSellSlotPrice& price, int decoPoints) {
   priceText.text = ui.dt.GetShortPriceText(price.GoldValue, price.GoldUnit);
   priceText.node.SetActive(price.GoldValue > 0);
-  decoPointText.text =
-      isNext ? fmt::format("{}/{}", decoPoints, price.DecoPointCon) : ui.dt.Format(texts::kFloorNumber, slotCode);
+  decoPointText.text = isNext ? fmt::format("{}/{}", decoPoints, price.DecoPointCon)
+                              : ui.dt.Format(texts::kFloorNumber, slotCode);
   decoPointText.style.color = isNext ? theme::kInk : theme::kSoftInk;
   readyMark.SetActive(isNext && decoPoints >= price.DecoPointCon);
 }
