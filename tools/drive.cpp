@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "driver/bot/bot.h"
 #include "driver/driver.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -64,16 +65,28 @@ void Tap(Driver& driver, Arguments& arguments) {
   driver.Tap(Vec2{fromTopLeft.x - kCanvasSize.x / 2, kCanvasSize.y / 2 - fromTopLeft.y});
 }
 
+Json Play(Bot& bot, Arguments& arguments) {
+  const Seconds length = arguments.Number() * 1min;
+  const bool declines = !arguments.AtEnd();
+  if (declines && arguments.Word() != "no-videos") throw std::runtime_error("expected no-videos");
+  Json milestones = Json::object();
+  for (const auto& [name, minute] :
+       bot.Play(length, declines ? Bot::Videos::Declined : Bot::Videos::Watched).All())
+    milestones[name] = minute;
+  return {{"milestones", std::move(milestones)}};
+}
+
 std::string Answer(const Json& fields) {
   Json answer{{"ok", !fields.contains("error")}};
   answer.update(fields);
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string Obey(Driver& driver, const std::string& line, glm::ivec2 size) try {
+std::string Obey(Driver& driver, Bot& bot, const std::string& line, glm::ivec2 size) try {
   Arguments arguments(line);
   const std::string command = arguments.Word();
   if (command == "tree") return Answer(Tree(driver.game->world));
+  if (command == "bot") return Answer(Play(bot, arguments));
   // Passed on as text, which keeps the digits of numbers beyond 64 bits.
   if (command == "save") return fmt::format(R"({{"ok":true,"save":{}}})", driver.ReadSave());
 
@@ -114,9 +127,10 @@ int main(int argc, char** argv) try {
   Log::ErrorRecorder errors;
 
   Driver driver(options.game, options.importFile.empty() ? "" : ReadFile(options.importFile));
+  Bot bot(driver);
   for (std::string line; std::getline(std::cin, line);) {
     if (!line.empty())
-      std::cout << Obey(driver, line, options.size.value_or(glm::ivec2{540, 960})) << std::endl;
+      std::cout << Obey(driver, bot, line, options.size.value_or(glm::ivec2{540, 960})) << std::endl;
   }
   return errors.Take().empty() ? 0 : 1;
 } catch (const std::exception& error) {
