@@ -12,7 +12,7 @@ TitleServerControls::TitleServerControls(Node& node, Ui& ui, ServerLink& link, N
     FaceButton& button =
         AddButton(ui, node, name, {x, 0}, {420, 130}, {theme::kLilac, label, "icons/server"});
     button.label.style.size = theme::kLabel.size;
-    button.tapped.Connect(*this, [this, start] { (roads.*start)(); });
+    button.tapped.Connect(*this, [this, start] { std::invoke(start, roads); });
   };
   addButton("server_login", TextId{106020}, -440, &ServerRoads::LoginServer);
   addButton("server_create", TextId{106021}, 0, &ServerRoads::GameStart);

@@ -107,7 +107,7 @@ Routine RewardIcons::FlyCurve(Node* icon, RewardCode code, Seconds delay) {
 void RewardIcons::Arrive(Node& icon, RewardCode code) {
   const auto flinch = [this](const Pill& counter, void (TopStateBar::*update)()) {
     Pop(counter.icon.node);
-    (topBar.*update)();
+    std::invoke(update, topBar);
   };
   if (Known(code) == RewardCode::Gold) flinch(topBar.view.gold, &TopStateBar::UpdateGoldText);
   if (code == RewardCode::Choco) flinch(topBar.view.choco, &TopStateBar::UpdateChocoText);
