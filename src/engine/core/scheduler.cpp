@@ -41,7 +41,8 @@ void Scheduler::Queue(std::shared_ptr<Task> task, Pause pause) {
 void Scheduler::Run(std::shared_ptr<Task> task) {
   if (!task->IsRunning()) return;
   std::optional<Pause> next;
-  task->life->Run([&] { next = task->Advance(); });
+  // Work that threw has ended; its answer was never given.
+  if (!task->life->Run([&] { next = task->Advance(); })) return;
   if (next && task->IsRunning()) Queue(std::move(task), *next);
 }
 

@@ -12,8 +12,13 @@ inline std::vector<std::string> ChainTexts(const DTHandler& dt, const std::vecto
   constexpr std::string_view kBreakMark = "\u3161";
   std::vector<std::string> texts;
   for (const DT::DialLogueData& row : chain) {
-    std::string& text = texts.emplace_back(dt.GetMtext(row.MtextId));
-    for (size_t at; (at = text.find(kBreakMark)) != text.npos;) text.replace(at, kBreakMark.size(), "\n");
+    const std::string& marked = dt.GetMtext(row.MtextId);
+    std::string& text = texts.emplace_back();
+    // Built piece by piece: an in-place replace trips a false array-bounds warning in GCC 12.
+    size_t from = 0;
+    for (size_t at; (at = marked.find(kBreakMark, from)) != marked.npos; from = at + kBreakMark.size())
+      text.append(marked, from, at - from).push_back('\n');
+    text.append(marked, from);
   }
   return texts;
 }
