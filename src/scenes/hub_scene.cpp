@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 #include "scenes/scene_builders.h"
+#include "server/server_link.h"
 #include "shell/scene_names.h"
 #include "shell/ui/doll.h"
 #include "shell/ui/widgets.h"
@@ -42,6 +43,8 @@ void BuildHubScene(Node& scene, Game& game) {
   float y = 690;
   for (const Road& road : kRoads) {
     AddRoadButton(game.ui, scene, road, y).tapped.Connect(scene, [&game, &road] {
+      // The hub's counter game is the endless one, whatever was played last.
+      if (road.scene == scenes::kStageGame) game.server.handler.gameMode = PlayerHandler::GameMode::Infinity;
       game.world.LoadScene(road.scene);
     });
     y += 310;

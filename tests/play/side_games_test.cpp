@@ -78,6 +78,10 @@ TEST_F(SideGamesTest, AShortStageEndsAndItsUpgradesStayBehind) {
   }
   EXPECT_THAT(game.TextOf("summary"), HasSubstr("10"));
   TapWhenReady("farewell_back");
+  TapWhenReady("hub_stage_game");
+  game.Wait(0.5s);
+  EXPECT_EQ(game.TextOf("customers_left_text"), "500") << "the hub offers the endless game";
+  TapWhenReady("back");
   TapWhenReady("hub_store");
   EXPECT_EQ(Record().goldList, before.goldList);
   EXPECT_EQ(Record().speed, before.speed);
