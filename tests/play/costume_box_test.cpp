@@ -46,7 +46,8 @@ TEST_F(CostumeBoxTest, PremiumBoxesLastAsLongAsTheChocolate) {
   EXPECT_FALSE(driver->CanTap("draw_again"));
   Tap("costume_reward_popup/ok");
   EXPECT_FALSE(driver->CanTap("premium_box/buy"));
-  EXPECT_EQ(Saved("chocoCount"), "5");
+  ComeBackAfter(0s);
+  EXPECT_EQ(Record().chocoCount, 5);
   EXPECT_EQ(Pieces(), 2u);
 }
 

@@ -45,7 +45,8 @@ TEST_F(MyRoomTest, ASavedOutfitShowsOnTheShopFloorAndOutlivesARestart) {
     Tap("to_shop");
     EXPECT_EQ(SpriteOf("clerk_1/face"), "doll/girl/28/face");
     EXPECT_EQ(SpriteOf("clerk_1/cloth"), "doll/girl/26/cloth");
-    EXPECT_EQ(TheGame().player.staff.GetStaminaMax(Clerk(1)), TheGame().dt.FindCostumeData(0, 2, 26).Stat);
+    EXPECT_EQ(driver->TextOf("stamina_1/stamina_text"),
+              fmt::format("{}/{}", Clerk(1).stamina, TheGame().dt.FindCostumeData(0, 2, 26).Stat));
     driver->Restart();
   }
 }
@@ -70,6 +71,18 @@ TEST_F(MyRoomTest, StatsAndThumbnailsFollowTheDoll) {
   Tap("menu_my_room");
   expectHair(1);
   EXPECT_EQ(Clerk(2).faceWear, 1) << "leaving saves nothing";
+}
+
+TEST_F(MyRoomTest, LighterClothesStillShowEveryHeartThatIsLeft) {
+  Open(R"({"tutorialStep": 15, "openStoreSlotCount": 1, "userAvatarDataList": [[1,1,0,0,0,0,2,1,1,1,0,7,0]],
+           "costumeClothList": [1, 1, 26]})");
+  Tap("cloth_0");
+  EXPECT_EQ(driver->TextOf("cloth_stat"), "7/2");
+  int hearts = 0;
+  for (const auto& slot : TheGame().world.stage.Find("stat_board")->Children()) {
+    if (slot->Name() == "stamina_slot") hearts += slot->Children().back()->IsActive();
+  }
+  EXPECT_EQ(hearts, 7);
 }
 
 TEST_F(MyRoomTest, TheListLeavesOutWhatOthersWearAndFollowsTheTabs) {

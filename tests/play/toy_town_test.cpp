@@ -127,6 +127,10 @@ TEST_F(CollectionBookTest, AToyLevelsUpOnItsCopiesWithoutSpendingThem) {
 
   ComponentOf<CollectSceneLogic>("collection_book").BackButton();
   game.WaitFor("menu_collection");
+  game.Restart();
+  Go("menu_collection");
+  EXPECT_EQ(game.TextOf("card_level"), "Lv. 2");
+  EXPECT_FALSE(game.CanTap("toy_level_up"));
 }
 
 }  // namespace

@@ -194,6 +194,45 @@ TEST_F(WorkshopTest, ALoadOnTheRoadArrivesOnceAfterARestart) {
   }
 }
 
+/// Whatever has left the bins: in the warehouse, on the truck or in a building's stock.
+int64_t Moved(const PlayerData& data) {
+  int64_t total = 0;
+  for (const int count : data.storageToyCountList) total += count;
+  for (const auto& load : data.deliveryToyLists) {
+    for (const Packet::DeliveryToy& toy : load) total += toy.amount;
+  }
+  for (const IntList& stock : data.buildingStorageToyCountList) {
+    for (const int count : stock) total += count;
+  }
+  return total;
+}
+
+TEST_F(WorkshopTest, EveryToyThatLeavesABinReachesTheBuildingOnce) {
+  Open(R"("machineToyIdList": [[1], [2], [3]], "machineCollectToyCount": [[10], [10], [10]],
+          "totalMachineCollectCountList": [10, 10, 10], "storageToyIdList": [1], "storageToyCountList": [5],
+          "buildingStorageToyIDList": [[1]], "buildingStorageToyCountList": [[2]],)");
+  driver->WaitFor("collector_full_2");
+  EXPECT_EQ(Moved(Record()), 7);
+  Tap("machine_1");
+  Tap("collector_2");
+  EXPECT_EQ(Moved(Record()), 27);
+
+  Tap("delivery");
+  Tap("load_1/max");
+  Tap("load_2/max");
+  Tap("send");
+  EXPECT_EQ(Stored(), 5);
+  EXPECT_EQ(Moved(Record()), 27);
+
+  for (int start = 0; start < 2; ++start) {
+    driver->Restart();
+    Enter();
+    EXPECT_EQ(Moved(Record()), 27);
+    EXPECT_THAT(Record().buildingStorageToyCountList[0], ElementsAre(17, 5)) << "and none is on the truck";
+    EXPECT_EQ(Record().totalMachineCollectCountList[2], 10) << "a full bin keeps its toys";
+  }
+}
+
 TEST(Workshop, OddTableRowsDivideNothingByZero) {
   for (const auto& [total, limit, boxes] : std::vector<std::array<int, 3>>{
            {0, 100, 0}, {1, 100, 1}, {25, 100, 2}, {100, 100, 10}, {999, 100, 10}, {3, 5, 3}})

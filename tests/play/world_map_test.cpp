@@ -57,6 +57,12 @@ TEST_F(WorldMapTest, ThePlayerMovesAbroadAndHiresThere) {
   Tap("left_arrow");
   driver->WaitFor("building_floor_2/scaffold");
   EXPECT_TRUE(driver->Sees("building_floor_2/ready"));
+
+  driver->Restart();
+  EXPECT_EQ(Record().userStayBuildingID, 1) << "every start is at home";
+  MoveTo("country_2");
+  EXPECT_TRUE(driver->Sees("building_floor_2/ready"));
+  EXPECT_EQ(TheGame().player.staff.AvatarCount(2), 1);
 }
 
 TEST_F(WorldMapTest, TheRewardWaitsForTheCountrysFourthFloor) {

@@ -154,6 +154,16 @@ TEST_F(ToysTest, AutomaticCollectionTakesItsThroughputFromTheFront) {
   ExpectToSurviveARestart();
 }
 
+TEST_F(ToysTest, ATruckCarriesNoMoreThanTheWarehouseHeld) {
+  StartFrom(R"({"storageToyIdList": [2, 4], "storageToyCountList": [3, 6]})");
+  player->warehouse.StorageToDelivery(0, {{2, 2}, {2, 5}, {9, 3}, {4, -4}});
+  EXPECT_THAT(Data().storageToyIdList, ElementsAre(4));
+  EXPECT_THAT(Data().storageToyCountList, ElementsAre(6));
+  player->warehouse.DeliverStoredLoads();
+  EXPECT_THAT(Data().buildingStorageToyIDList[0], ElementsAre(2, 9, 4));
+  EXPECT_THAT(Data().buildingStorageToyCountList[0], ElementsAre(3, 0, 0));
+}
+
 TEST_F(ToysTest, UpgradesStopAtTheLastRowOfTheirTables) {
   for (int upgrade = 0; upgrade < 5; ++upgrade) player->machines.UpgradeToyCollector(0);
   EXPECT_EQ(Data().toyCollectorLvList[0], 5);

@@ -37,14 +37,16 @@ void MyroomStatInfoBoard::SetData(const Packet::Avatar& avatar) {
     statText.text =
         &kind == &kCloth ? ui.dt.Format(kStamina, avatar.stamina, stat) : kind.StatText(ui.dt, stat);
   }
-  ShowHearts(avatar.stamina, std::min(player.staff.GetStaminaMax(avatar), kMostHearts));
+  ShowHearts(avatar.stamina, player.staff.GetStaminaMax(avatar));
 }
 
 void MyroomStatInfoBoard::ShowHearts(int stamina, int staminaMax) {
+  // A change of clothes may leave more stamina than the maximum, as on the shop floor's counter.
+  const int hearts = std::clamp(std::max(stamina, staminaMax), 1, kMostHearts);
   for (int i = 0; i < kMostHearts; ++i) {
     StaminaSlot& slot = *staminaSlotList[i];
-    slot.node.position.x = kHeartsCenter.x + kHeartPitch * (float(i) - float(staminaMax - 1) / 2);
-    if (i >= staminaMax) {
+    slot.node.position.x = kHeartsCenter.x + kHeartPitch * (float(i) - float(hearts - 1) / 2);
+    if (i >= hearts) {
       slot.Empty();
     } else {
       i < stamina ? slot.Charge() : slot.NonCharge();

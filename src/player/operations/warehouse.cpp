@@ -36,11 +36,18 @@ void Warehouse::DeliveryUpgrade() {
 void Warehouse::SelectDelivery(int code) { save.Set(data.deliveryPopupSelectCode, code); }
 
 void Warehouse::StorageToDelivery(int deliveryTruckCode, std::vector<Packet::DeliveryToy> deliveryToyList) {
+  // The truck carries what the warehouse had and no more, so that no toy is made on the road.
+  Stock stock{data.storageToyIdList, data.storageToyCountList};
+  for (Packet::DeliveryToy& toy : deliveryToyList) {
+    toy.amount = std::clamp(toy.amount, 0, stock.Count(toy.id));
+    stock.Take(toy.id, toy.amount);
+    stock.RemoveIfEmpty(toy.id);
+  }
   auto& loads = data.deliveryToyLists;
   (deliveryTruckCode < std::ssize(loads) ? loads.at(deliveryTruckCode) : loads.emplace_back()) =
-      deliveryToyList;
-  save.Save(loads);
-  for (const Packet::DeliveryToy& toy : deliveryToyList) MinusStorageAmount(toy);
+      std::move(deliveryToyList);
+  save.Save(loads, stock.ids, stock.counts);
+  changed.Emit();
 }
 
 void Warehouse::DeliveryToBuilding(int buildingIndex, int deliveryTruckCode) {

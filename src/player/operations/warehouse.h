@@ -20,7 +20,7 @@ class Warehouse : public Family {
 
   /// Chooses the country that the trucks drive to.
   void SelectDelivery(int code);
-  /// Loads a truck from the warehouse, in place of what it carried.
+  /// Loads a truck from the warehouse, in place of what it carried. An amount is cut to what is stored.
   void StorageToDelivery(int deliveryTruckCode, std::vector<Packet::DeliveryToy> deliveryToyList);
   /// Unloads a truck into the stock of a building, whose index is its country code less one.
   void DeliveryToBuilding(int buildingIndex, int deliveryTruckCode);
