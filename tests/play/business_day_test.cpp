@@ -54,10 +54,10 @@ TEST_F(BusinessDayTest, TapsOnTheReportStartOneClockAndTheClosingVideo) {
 class OfflineRewardTest : public PlayTest {
  protected:
   /// The one toy earns 8 for every five seconds away.
-  Driver& ComeBackAfter(Seconds away, int tutorialStep = 15) {
+  Driver& ComeBackAfter(Seconds away, int tutorialStep = 15, int chocolates = 12) {
     Driver& game = Start(scenes::kStore, fmt::format(R"({{"tutorialStep": {}, "researchToyList": [[0, 3]],
-        "chocoCount": 12}})",
-                                                     tutorialStep));
+        "chocoCount": {}}})",
+                                                     tutorialStep, chocolates));
     game.Wait(30s);
     game.Restart(away);
     game.Wait(0.5s);
@@ -91,6 +91,12 @@ TEST_F(OfflineRewardTest, TripleCostsTenChocolates) {
   Driver& game = ComeBackAfter(1h);
   EXPECT_EQ(GainOf([&] { game.Tap("triple"); }), 2400);
   EXPECT_EQ(Record().chocoCount, 2);
+}
+
+TEST_F(OfflineRewardTest, TripleLooksOffWithoutTenChocolates) {
+  Driver& game = ComeBackAfter(1h, 15, 9);
+  EXPECT_TRUE(game.Sees("triple"));
+  EXPECT_FALSE(game.CanTap("triple"));
 }
 
 TEST_F(OfflineRewardTest, AVideoDoublesIt) {

@@ -1,4 +1,5 @@
 #include "platform/local/stand_ins.h"
+#include "shell/top_bar/moon_timer.h"
 #include "support/play_test.h"
 #include "support/videos.h"
 
@@ -23,6 +24,17 @@ TEST_F(MoonTest, TheTutorialsMoonPaysOnceAtATapAndEndsTheTutorial) {
   EXPECT_EQ(MoonsTaken(), 1);
   EXPECT_EQ(Record().tutorialStep, 15);
   EXPECT_EQ(Record().postList.size(), 1u);
+  EXPECT_FALSE(driver->Sees("moon"));
+}
+
+TEST_F(MoonTest, AMoonThatCameBeforeItsStepIsPointedAtAndEndsTheTutorial) {
+  Start(scenes::kStore, R"({"tutorialStep": 14})").Wait(0.5s);
+  TheGame().world.stage.Find(scenes::kStore)->Get<MoonTimer>()->MoonGen();
+  driver->Wait(1s);
+  EXPECT_TRUE(driver->Sees("moon/pointer"));
+  driver->Tap("moon");
+  driver->Wait(1s);
+  EXPECT_EQ(Record().tutorialStep, 15);
   EXPECT_FALSE(driver->Sees("moon"));
 }
 

@@ -5,6 +5,7 @@
 #include "research/board/research_toy_position_manager.h"
 #include "scenes/store/store_scene.h"
 #include "shell/top_bar/moon_timer.h"
+#include "store/moon/moon_controller.h"
 #include "store/orders/order_popup.h"
 
 namespace quillmart {
@@ -46,7 +47,13 @@ void StoreScene::AddTutorial() {
   // The gauge is filled by an order's payment, so that is what to point at until the gifts come.
   steps.SetHint(kStartFever, orderHint);
   steps.SetHint(kEndFever, HintOf(sellSlots, &Slots::OnFeverTutorial, &Slots::OffFeverTutorial));
-  steps.SetHint(kMoon, {.on = [this] { moonTimer->TutorialMoonMoonGen(); }});
+  steps.SetHint(kMoon, {.on = [this] {
+                  moonTimer->TutorialMoonMoonGen();
+                  // A moon that came by itself before this step is pointed at like the tutorial's own.
+                  if (const Node* moon = menus->view.genPosition.Find("moon")) {
+                    moon->Get<MoonController>()->OnTutorialObj();
+                  }
+                }});
 
   layout.hints.AddChild("tutorial_guide")
       .Add<TutorialGuide>(

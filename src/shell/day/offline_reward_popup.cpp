@@ -71,6 +71,7 @@ void OfflineRewardPopup::CustomShow() {
   Log::Debug("Total Second : {}", span.count());
   offlineRewardRevenueList = CalcReward();
   view.timeText.text = SpanText(span);
+  view.tripled.SetInteractable(player.wallet.CompareChoco(kTriplePrice));
   ShowAmount();
 }
 
