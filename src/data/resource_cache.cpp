@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/draw/sprite_library.h"
 
 namespace quillmart {
@@ -17,7 +18,12 @@ void ResourceCache::MakeToyDic() {
 }
 
 std::string ResourceCache::GetToySprite(std::string_view imageName) const {
-  return std::string(dicToySprite.contains(imageName) ? imageName : "toy/1");
+  if (dicToySprite.contains(imageName)) return std::string(imageName);
+  // The stand-in keeps the screen whole; the warning says which drawing is missing.
+  if (!imageName.empty() && toysStandingIn.emplace(imageName).second) {
+    Log::Warning("there is no toy sprite \"{}\"; toy/1 stands in for it", imageName);
+  }
+  return "toy/1";
 }
 
 std::string ResourceCache::GetToyRarity(int rarity) const {

@@ -38,6 +38,7 @@ class ResourceCache {
 
   const SpriteLibrary& sprites;
   std::set<std::string, std::less<>> dicToySprite;
+  mutable std::set<std::string, std::less<>> toysStandingIn;  // unknown names already warned of
 };
 
 }  // namespace quillmart

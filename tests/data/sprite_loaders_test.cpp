@@ -5,6 +5,7 @@
 #include "data/dt_manager.h"
 #include "data/resource_cache.h"
 #include "data/streaming_assets_image_loder.h"
+#include "engine/core/log.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/io/locations.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,10 @@ TEST(ResourceCache, NamesSpritesAndFallsBack) {
   const ResourceCache cache(sprites);
   EXPECT_EQ(cache.GetToySprite("toy/3008_b"), "toy/3008_b");
   EXPECT_EQ(cache.GetToySprite(""), "toy/1");
+  Log::Recorder log(Log::Level::Warning);
+  EXPECT_EQ(cache.GetToySprite("toy/4040"), "toy/1");
+  EXPECT_EQ(cache.GetToySprite("toy/4040"), "toy/1");
+  EXPECT_THAT(log.Take(), ElementsAre(testing::HasSubstr("toy/4040"))) << "a stand-in is told of once";
   EXPECT_EQ(cache.GetToyRarity(0), "icons/rarity_1");
   EXPECT_EQ(cache.GetToyRarity(3), "icons/rarity_3");
   EXPECT_EQ(cache.GetBuildingSprite(GameEnum::Building(7), 2), "building/korea_2");

@@ -51,7 +51,7 @@ def dust():
 
 
 def first_merge():
-    return (scenery("burst") + toy("train", 640, 540, 1.55) + toy("duck", 530, 986, 0.8, True) + toy("duck", 750, 986, 0.8)
+    return (scenery("burst") + toy("sailboat", 640, 540, 1.55) + toy("duck", 530, 986, 0.8, True) + toy("duck", 750, 986, 0.8)
             + figure(pomi("limpid", Pose(20, 70, 4)), 250, 1210, 0.86)
             + figure(ato("laugh", Pose(76, 76, -4)), 1040, 1210, 0.8))
 

@@ -98,7 +98,7 @@ COSTUMES = {
         9   curly      short   cocoa    chef                 chef_coat      shirt    sneakers      mint    red     mint
         10  side_part  short   slate    mortarboard+glasses  blazer         long     laced_boots   navy    red     slate
         11  tousled    short   caramel  dino_hood            dino_suit      paw      claws         teal    sun     teal
-        12  bowl       short   blond    shako                toy_soldier    braided  buckled       red     navy    slate
+        12  bowl       short   blond    shako                toy_soldier    braided  buckled       red     navy    cream
         13  tousled    short   blond    fire_helmet          fire_coat      long     rain_boots    red     sun     slate
         14  side_part  short   ginger   aviator              flight_jacket  leather  laced_boots   red     wood    wood
         15  side_part  shaggy  cocoa    deerstalker          trench         long     brogues       grey    red     cocoa
