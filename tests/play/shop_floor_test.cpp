@@ -285,14 +285,20 @@ TEST_F(ShopFloorTest, TheFloorServesAgainAfterARejectAMoveOrTheEndOfTheRoadAtAny
   }
 }
 
-TEST_F(ShopFloorTest, ToysOnTheirWayGoBackToTheShelfWhenTheSceneEnds) {
-  Driver& game = EnterShop(Store());
-  OpenOrder();
-  TakeReward();
-  ASSERT_EQ(Saved("showcaseToyCountList"), "[4]");
-  TheGame().world.LoadScene(scenes::kHub);
-  game.Wait(0.1s);
-  EXPECT_EQ(Saved("showcaseToyCountList"), "[5]");
+TEST_F(ShopFloorTest, ToysOnTheirWayGoBackToTheShelfWhenTheSceneEndsOrTheGameCloses) {
+  for (const bool closing : {false, true}) {
+    Driver& game = EnterShop(Store());
+    OpenOrder();
+    TakeReward();
+    ASSERT_EQ(Saved("showcaseToyCountList"), "[4]");
+    if (closing) {
+      TheGame().world.Close();
+    } else {
+      TheGame().world.LoadScene(scenes::kHub);
+      game.Wait(0.1s);
+    }
+    EXPECT_EQ(Saved("showcaseToyCountList"), "[5]");
+  }
 }
 
 TEST_F(ShopFloorTest, TheViewGoesToTheServedFloorThoughSomeoneArrivedBehindThePopup) {
