@@ -23,6 +23,7 @@ int main(int argc, char** argv) try {
   const auto audio = OpenSoundDevice(line.game.assets / "audio");
   Game game(line.game, sprites, *audio);
   window.Run(game.world);
+  game.world.Close();
 } catch (const std::exception& error) {
   std::cerr << "quillmart: " << error.what() << '\n';
   return 1;

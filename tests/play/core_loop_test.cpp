@@ -17,6 +17,10 @@ TEST_F(CoreLoopTest, AFirstDayIsAllThereAgainAfterARestart) {
   // Toys, a merge, a floor, a clerk, the showcase, an order, and the fever that it sets off.
   ASSERT_TRUE(player.FollowHintsTo(10));
   EXPECT_THAT(game.audio.music, testing::HasSubstr("Fast"));
+  EXPECT_EQ(Saved("openStoreSlotCount"), "1");
+  EXPECT_EQ(Record().userAvatarID.size(), 1u);
+  EXPECT_TRUE(TheGame().player.collection.CheckCollectToyByID(2)) << "two toys merged";
+  EXPECT_EQ(Record().orderClearCount, 1);
   ASSERT_TRUE(player.FollowHintsTo(15));
   ASSERT_TRUE(player.ServeUntil([&] { return game.CanTap("right_arrow"); }, 30s));
   game.Tap("right_arrow");

@@ -213,11 +213,13 @@ TEST_F(ShopFloorTest, OrdersCompletedAtTheFirstOrLastMomentArePaid) {
   EXPECT_EQ(Purse(), Gold::Times(PriceOfToyOne(), 2));
 }
 
-TEST_F(ShopFloorTest, TheFloorServesAgainAfterARejectOrAMoveAtAnyStage) {
-  const auto served = [this](Seconds later) {
-    return [=, this] {
+TEST_F(ShopFloorTest, TheFloorServesAgainAfterARejectAMoveOrTheEndOfTheRoadAtAnyStage) {
+  bool ordered = false;
+  const auto served = [this, &ordered](Seconds later) {
+    return [=, this, &ordered] {
       OpenOrder();
       TakeReward();
+      ordered = true;
       driver->Wait(later);
     };
   };
@@ -240,23 +242,36 @@ TEST_F(ShopFloorTest, TheFloorServesAgainAfterARejectOrAMoveAtAnyStage) {
       {"timed out", givenUp(1.7s)},
       {"stamping out", givenUp(3s)},
   };
-  for (const bool reject : {true, false}) {
+  enum class Ending { Reject, Move, LeftAlone };
+  for (const Ending ending : {Ending::Reject, Ending::Move, Ending::LeftAlone}) {
     for (const auto& [stage, reach] : stages) {
-      SCOPED_TRACE(fmt::format("{} while {}", reject ? "reject" : "move", stage));
-      Driver& game = EnterShop(Store(R"("rejectOrderTicketCount": 1)"));
+      const char* endings[] = {"reject", "move", "leave alone"};
+      SCOPED_TRACE(fmt::format("{} while {}", endings[int(ending)], stage));
+      // A clerk who can see a customer give up, and still serve the next one.
+      constexpr int kStamina = 5;
+      Driver& game = EnterShop(Store(
+          R"("rejectOrderTicketCount": 1, "userAvatarDataList": [[1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 5, 0]])"));
       AwaitArrival();
+      ordered = false;
       reach();
       ASSERT_EQ(Figures(), 1u);
       const bool beingServed = Customer() && Customer()->IsServed();
-      if (reject) {
+      // What the customers that leave by themselves cost the clerk: one heart when served, two when angry.
+      int tired = 0;
+      if (ending == Ending::Reject) {
         The<Button>("order_reject").tapped.Emit();
         EXPECT_EQ(Record().rejectOrderTicketCount, beingServed ? 1 : 0);
         if (beingServed) game.WaitUntil([&] { return Figures() == 0; }, 10s);
-      } else {
+        tired = beingServed ? 1 : 0;
+      } else if (ending == Ending::Move) {
         MoveTo(2);
         game.Wait(0.1s);
         EXPECT_TRUE(Slots().GetSlot(0).IsLocked());
         MoveTo(1);
+      } else {
+        ASSERT_TRUE(game.WaitUntil([&] { return Figures() == 0; }, 200s));
+        EXPECT_EQ(Record().badCustomer, ordered ? 0 : 1);
+        tired = ordered ? 1 : 2;
       }
       EXPECT_EQ(Figures(), 0u);
       EXPECT_EQ(Stock(), Purse() == PriceOfToyOne() ? 4 : 5) << "a toy is either paid for or in stock";
@@ -264,20 +279,26 @@ TEST_F(ShopFloorTest, TheFloorServesAgainAfterARejectOrAMoveAtAnyStage) {
       Gold::Add(expected, PriceOfToyOne()[0], 0);
       Serve();
       EXPECT_EQ(Purse(), expected);
-      EXPECT_EQ(Clerk().stamina, reject && beingServed ? 0 : 1);
+      EXPECT_EQ(Clerk().stamina, kStamina - tired - 1);
       EXPECT_EQ(game.TextOf("stack_1/stock"), std::to_string(Stock()));
     }
   }
 }
 
-TEST_F(ShopFloorTest, ToysOnTheirWayGoBackToTheShelfWhenTheSceneEnds) {
-  Driver& game = EnterShop(Store());
-  OpenOrder();
-  TakeReward();
-  ASSERT_EQ(Saved("showcaseToyCountList"), "[4]");
-  TheGame().world.LoadScene(scenes::kHub);
-  game.Wait(0.1s);
-  EXPECT_EQ(Saved("showcaseToyCountList"), "[5]");
+TEST_F(ShopFloorTest, ToysOnTheirWayGoBackToTheShelfWhenTheSceneEndsOrTheGameCloses) {
+  for (const bool closing : {false, true}) {
+    Driver& game = EnterShop(Store());
+    OpenOrder();
+    TakeReward();
+    ASSERT_EQ(Saved("showcaseToyCountList"), "[4]");
+    if (closing) {
+      TheGame().world.Close();
+    } else {
+      TheGame().world.LoadScene(scenes::kHub);
+      game.Wait(0.1s);
+    }
+    EXPECT_EQ(Saved("showcaseToyCountList"), "[5]");
+  }
 }
 
 TEST_F(ShopFloorTest, TheViewGoesToTheServedFloorThoughSomeoneArrivedBehindThePopup) {

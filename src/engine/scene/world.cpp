@@ -26,6 +26,11 @@ void World::Step() {
   graveyard.clear();
 }
 
+void World::Close() {
+  sceneEnding.Emit();
+  frameEnding.Emit();
+}
+
 void World::Run(Seconds length) {
   for (int steps = StepsIn(length); steps > 0; --steps) Step();
 }

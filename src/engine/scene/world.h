@@ -37,6 +37,8 @@ class World {
   void LoadSceneAsync(const std::string& name);
   /// Empty before the first scene.
   const std::string& SceneName() const { return sceneName; }
+  /// The game is closing: the scene puts away what it holds, as for a change of scene, and that is committed.
+  void Close();
 
   Scheduler scheduler;
   Random random;         ///< For the rules.
