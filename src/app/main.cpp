@@ -21,9 +21,15 @@ int main(int argc, char** argv) try {
   create_directories(line.game.dataFolder);
   Log::WriteToFile(line.game.dataFolder / "quillmart.log");
   const auto audio = OpenSoundDevice(line.game.assets / "audio");
-  Game game(line.game, sprites, *audio);
-  window.Run(game.world);
-  game.world.Close();
+  try {
+    Game game(line.game, sprites, *audio);
+    window.Run(game.world);
+    game.world.Close();
+  } catch (const std::exception& error) {
+    // Started from a menu, nobody reads the terminal: a second game on the same save is told so here.
+    window.ShowError(error.what());
+    throw;
+  }
 } catch (const std::exception& error) {
   std::cerr << "quillmart: " << error.what() << '\n';
   return 1;

@@ -1,3 +1,7 @@
+// Mangled tables, saves, backups, quick-saves and web replies. QUILLMART_ABUSE=50 makes each run fifty
+// times as many rounds (3,000 table reads, 1,000 mangled saves, 250 backups, 10,000 quick-save loads and
+// 1,000 rounds of web replies), and QUILLMART_SEED gives them other dice.
+
 #include "abuse/abuse_test.h"
 #include "platform/local/local_web_app.h"
 #include "player/save/quick_save.h"

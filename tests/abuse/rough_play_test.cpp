@@ -1,3 +1,9 @@
+// Random touches with restarts, and kills at random moments. Each touch test plays a thousand touches in
+// the short form; QUILLMART_ABUSE=50 plays fifty rounds of a thousand, each on its own seed, so the four
+// of them make 200,000 touches over 200 seeds, and the kill test then kills 500 times instead of 10:
+//
+//     QUILLMART_ABUSE=50 QUILLMART_SEED=2026 build-sanitize/abuse_tests --gtest_filter='RoughPlay.*'
+
 #include <sys/wait.h>
 
 #include <csignal>

@@ -184,6 +184,25 @@ TEST_F(SaveTest, AnyValueUnderAnyKeyLeavesARecordThatPlays) {
   }
 }
 
+TEST_F(SaveTest, ANewPlayerOwnsThreeMachinesAndALittleChangeAndNothingElse) {
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start ? "after a restart" : "at the first start");
+    EXPECT_THAT(player->save.TakeProblems(), IsEmpty());
+    EXPECT_THAT(Data().toyMachinePurchase, ElementsAre(true, true, true));
+    EXPECT_THAT(Data().toyMachineLvList, ElementsAre(1, 1, 1));
+    EXPECT_TRUE(Data().researchToyList.empty() && Data().storageResearchList.empty());
+    EXPECT_TRUE(Data().collectToyList.empty() && Data().showcaseToyIdList.empty());
+    EXPECT_TRUE(Data().storageToyIdList.empty() && Data().deliveryToyLists.empty());
+    EXPECT_TRUE(Data().userAvatarID.empty() && player->staff.DBAvatar().empty());
+    EXPECT_EQ(Data().openStoreSlotCount, 0);
+    EXPECT_EQ(Data().userStayBuildingID, 1);
+    EXPECT_THAT(Data().goldList, ElementsAre(0));
+    EXPECT_GT(Data().chocoCount, 0);
+    EXPECT_GT(Data().rejectOrderTicketCount, 0);
+    Restart();
+  }
+}
+
 TEST_F(SaveTest, AbsentKeysFollowThePresentOnes) {
   StartFrom(
       R"({"gold": [2500], "collectToyList": [1, 2], "researchToyList": [[6, 2]], "showcaseToyIdList": [2],

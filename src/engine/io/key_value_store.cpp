@@ -24,7 +24,7 @@ std::string AsOneObject(const KeyValues& entries) {
 
 KeyValueStore::KeyValueStore(Node& node, fs::path filePath)
     : Component(node), path(std::move(filePath)), lock(path.string() + ".lock") {
-  if (!lock.IsHeld()) throw InUse("another running game is using " + path.string());
+  if (!lock.IsHeld()) throw InUse("another running game is using " + path.string() + ": close it first");
   try {
     file.emplace(path);
   } catch (const KeyValueFile::Unreadable& error) {

@@ -152,6 +152,10 @@ void Window::FollowKeyboardFocus(const Input& input) {
   SDL_StartTextInput();
 }
 
+void Window::ShowError(const std::string& text) const {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), text.c_str(), window);
+}
+
 bool DeviceSpeaks(std::string_view language) {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   return locales && locales->language && locales->language == language;

@@ -28,6 +28,8 @@ class Window {
 
   /// Returns when the player closes the window or the world asks to quit.
   void Run(World& world);
+  /// Shows why the game cannot go on, and returns when the player has read it.
+  void ShowError(const std::string& text) const;
 
  private:
   void Handle(const SDL_Event& event, World& world);
