@@ -8,7 +8,7 @@ namespace {
 
 class NavigationTest : public PlayTest {
  protected:
-  void SetUp() override { Start(scenes::kStore, R"({"tutorialStep": 15, "exp": 29})").Wait(2s); }
+  void SetUp() override { Start(scenes::kStore, R"({"tutorialStep": 15})").Wait(2s); }
 
   void Tap(const std::string& name) {
     driver->Tap(name);
@@ -100,6 +100,8 @@ TEST_F(NavigationTest, TheHubLeadsToEveryOtherScene) {
 }
 
 TEST_F(NavigationTest, ALevelUpGrantsFiveTicketsAndTheSecondBuilding) {
+  // A toy from the button brings the last point of experience that the first level asks for.
+  Record().exp = TheGame().dt.FindLvData(1)->ExpReq - 1;
   Tap("right_arrow");
   Tap("research_button");
   EXPECT_EQ(driver->TextOf("new_level"), "2");

@@ -51,8 +51,13 @@ TEST_F(ToyCreationTest, ATapSpendsAChargeAndARefillSurvivesARestart) {
 }
 
 TEST_F(ToyCreationTest, AnInstantToyCostsWhatItsSlotShowsAndOnlyWhenItIsPlaced) {
-  Driver& game = StartInShop(
-      R"("collectToyList": [1, 2, 3], "toyCollectCountList": [16, 4, 3], "chocoCount": 4, "gold": [0, 0, 3])");
+  Driver& game =
+      StartInShop(R"("collectToyList": [1, 2, 3], "toyCollectCountList": [16, 4, 3], "chocoCount": 4)");
+  const DtToyData& first = TheGame().player.collection.LevelData(1);
+  const int unit = first.CreateToySellUnit, price = first.CreateToySellPrice;
+  // Gold for four of toy 1, in the unit of its price; the board has room for two.
+  Record().goldList.assign(unit + 1, 0);
+  Record().goldList[unit] = 4 * price;
   Go("instant_button");
   EXPECT_FALSE(game.CanTap("instant_4"));
   EXPECT_EQ(game.TextOf("instant_3/price"), "3");
@@ -66,11 +71,11 @@ TEST_F(ToyCreationTest, AnInstantToyCostsWhatItsSlotShowsAndOnlyWhenItIsPlaced) 
   game.Tap("create_for_video");
   SitThroughVideo();
 
-  EXPECT_EQ(game.TextOf("instant_1/price"), TheGame().dt.GetGoldPriceText(500, 1));
+  EXPECT_EQ(game.TextOf("instant_1/price"), TheGame().dt.GetGoldPriceText(price, unit));
   for (int turn = 0; turn < 3; ++turn) game.Tap("instant_1");
   EXPECT_TRUE(SeesNotice(NoticeId::ResearchBoardFull));
   EXPECT_EQ(BoardEntries(), (IntRows{{0, 3}, {1, 2}, {2, 1}, {3, 1}}));
-  EXPECT_EQ(Record().goldList.at(2), 2);
+  EXPECT_EQ(Record().goldList.at(unit), 2 * price);
   EXPECT_EQ(Record().toyCollectCountList, (IntList{16, 4, 3}));
 
   game.Drag("slot_2", "slot_3");

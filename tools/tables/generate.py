@@ -15,7 +15,8 @@ GOLD, CHOCO, FUEL = 1, 2, 3
 RESEARCH_REVENUE = [1, 3, 8, 20, 60, 200, 40 * K, 5 * M, 400 * M, 25 * B]
 FINISHED_REVENUE = {N: 1 * T, R: 2 * T, U: 4 * T}
 # Gold buys toy n once 16 were collected, when the board holds about toy n + 4: it is priced for that.
-INSTANT_PRICE = [500 * K, 20 * M, 1 * B, 60 * B, 4 * T, 200 * T, 6 * AA, 60 * AA, 400 * AA, 2 * AB]
+# The first four cost enough that the tutorial's moon, a billion seconds of early income, buys only a few.
+INSTANT_PRICE = [2 * B, 8 * B, 30 * B, 120 * B, 4 * T, 200 * T, 6 * AA, 60 * AA, 400 * AA, 2 * AB]
 SELL_PRICE_IN_SECONDS = 60
 REVENUE_GROWTH, INSTANT_PRICE_GROWTH = 2, 1.25  # for each collection level
 RESEARCH_COPIES = [5, 10, 20, 40, 80, 150, 300, 600, 1000, 2000, 4000]  # for each further level
@@ -25,24 +26,27 @@ FINISHED_DECO_POINTS = {N: (15, 5), R: (20, 7), U: (30, 10)}  # at level 1, and 
 # ---- Levels. Experience comes from toy 1 (button and gift bundles), from orders (5 a wish) and from
 # a country's two reward toys.
 TOY_EXP, REWARD_TOY_EXP = 2, 50
-FIRST_LEVEL_EXP, LEVEL_EXP_STEP = 30, 24
+# A level asks for more than the last, and a few percent more on top, so that the later countries take hours.
+FIRST_LEVEL_EXP, LEVEL_EXP_STEP, LEVEL_EXP_GROWTH = 40, 30, 1.03
 COUNTRIES = [  # name in sprites, player level, delivery distance
     ("korea", 1, 200), ("america", 15, 600), ("germany", 25, 480), ("netherlands", 35, 520)]
 
 # ---- Floors open by decoration points: those of the decorations plus those of the toys in town.
-FLOOR_DECO_POINTS = [0, 15, 45, 100, 180, 280, 380, 480, 590, 700,
+# The fourth floor brings Korea's reward toys, which earn like finished toys: it waits for a finished toy.
+FLOOR_DECO_POINTS = [0, 15, 45, 160, 220, 280, 380, 480, 590, 700,
                      820, 940, 1060, 1190, 1320, 1450, 1580, 1720, 1860, 2000]
 DECORATIONS = [  # currency, price, decoration points, residents
-    (GOLD, 5 * K, 10, 2), (GOLD, 5 * B, 15, 1), (GOLD, 200 * B, 20, 1), (GOLD, 5 * T, 30, 1),
-    (GOLD, 100 * T, 40, 2), (GOLD, 3 * AA, 50, 1), (GOLD, 50 * AA, 70, 2), (GOLD, 500 * AA, 90, 2),
+    (GOLD, 5 * K, 10, 2), (GOLD, 5 * B, 15, 1), (GOLD, 15 * B, 20, 1), (GOLD, 100 * B, 30, 1),
+    (GOLD, 500 * B, 40, 2), (GOLD, 3 * AA, 50, 1), (GOLD, 50 * AA, 70, 2), (GOLD, 500 * AA, 90, 2),
     (CHOCO, 120, 120, 2), (GOLD, 5 * AB, 150, 2), (GOLD, 40 * AB, 200, 2), (GOLD, 300 * AB, 250, 2)]
 # By the game hour, floor by floor: at most a second of the income that opens the floor.
 WAGES = [1, 10, 500, 20 * K, 1 * M] + [20 * M * 2**floor for floor in range(15)]
-CUSTOMER_SECONDS = [30, 15, 14, 13, 12, 11] + [10] * 15  # by the number of clerks, from 0
+CUSTOMER_SECONDS = [20, 10, 9, 8, 7, 6] + [5] * 15  # by the number of clerks, from 0
 
 # ---- The research board grows from 4 slots to 20.
-BOARD_SLOT_PRICES = [20, 100, 400, 2 * K, 1 * M, 500 * M, 5 * B, 30 * B,
-                     300 * B, 3 * T, 40 * T, 500 * T, 5 * AA, 50 * AA, 300 * AA, 2 * AB]
+# The eighth slot is out of reach until the first finished toy, so that the tutorial's moon cannot rush it.
+BOARD_SLOT_PRICES = [20, 100, 400, 2 * T, 3 * T, 8 * T, 40 * T, 300 * T,
+                     600 * T, 1 * AA, 2 * AA, 3 * AA, 5 * AA, 50 * AA, 300 * AA, 2 * AB]
 
 # ---- The workshop and the gold costume box: the first price, and its growth for each level.
 MACHINE_PRICE, COLLECTOR_PRICE, STORAGE_PRICE, DELIVERY_PRICE = (500, 5), (2 * K, 6), (5 * K, 9), (8 * K, 9)
@@ -54,9 +58,9 @@ QUEST_GOLD = {1: 200, 2: 2 * K, 3: 2 * B, 5: 100 * B, 8: 20 * T, 12: 2 * AA, 15:
               25: 500 * AA, 35: 3 * AB, 75: 100 * AB}  # by player level, geometric in between
 QUEST_CHOCO, LEVELS_PER_EXTRA_CHOCO = 1, 6
 ACHIEVEMENTS = {  # kind: the count and the reward of each step
-    4: [(2, GOLD, 500), (25, CHOCO, 2), (100, GOLD, 5 * T), (300, CHOCO, 10), (1000, CHOCO, 30)],  # research
+    4: [(2, GOLD, 500), (25, CHOCO, 2), (100, GOLD, 50 * B), (300, CHOCO, 10), (1000, CHOCO, 30)],  # research
     2: [(10, GOLD, 2 * K), (100, CHOCO, 2), (500, CHOCO, 5), (2000, CHOCO, 15), (10000, CHOCO, 50)],  # merges
-    3: [(3, CHOCO, 1), (15, GOLD, 500 * B), (60, CHOCO, 5), (250, CHOCO, 15), (1000, CHOCO, 50)],  # orders
+    3: [(3, CHOCO, 1), (15, GOLD, 5 * B), (60, CHOCO, 5), (250, CHOCO, 15), (1000, CHOCO, 50)],  # orders
     1: [(3, CHOCO, 1), (15, CHOCO, 3), (50, CHOCO, 10), (200, CHOCO, 25)],  # moons
     6: [(2, FUEL, 20), (10, CHOCO, 3), (25, CHOCO, 10), (60, CHOCO, 25)],  # costume boxes
     8: [(3, FUEL, 10), (20, CHOCO, 3), (80, CHOCO, 10)],  # rejected orders
@@ -160,7 +164,8 @@ def quest_gold(level):
 
 def write_levels():
     shown = [toy for toy, kind, _ in catalogue() if kind != COUNTRY_REWARD][1:]  # a toy for each level
-    needed = [FIRST_LEVEL_EXP + LEVEL_EXP_STEP * step for step in range(len(shown))]
+    needed = [round((FIRST_LEVEL_EXP + LEVEL_EXP_STEP * step) * LEVEL_EXP_GROWTH**step)
+              for step in range(len(shown))]
     write("LvData", "Index Lv UnlockContentType ID ExpReq TotalExpReq",
           [(level, 1, *row) for level, *row in zip(count(1), shown, needed, accumulate(needed))])
     write("QuestData", "Index Lv RewardType RewardValue RewardUnit",
