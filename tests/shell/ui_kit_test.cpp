@@ -47,6 +47,33 @@ TEST_F(UiKit, APopupReopenedDuringItsFadeStaysOpenAndRunsItsActionsAtEveryClose)
   EXPECT_EQ(order, "base own base own ");
 }
 
+TEST_F(UiKit, ClosingEitherOfTwoOpenPopupsLetsToysBeDraggedAgain) {
+  Driver& play = OpenWidgets();
+  auto& question = TheGame().world.overlay.AddChild("question").Add<GameModeSelectPopup>(TheGame().ui);
+  play.Tap("open_popup");
+  question.CustomShow("Ready?", {});
+  play.Wait(1s);
+  play.Tap("question/ok");
+  EXPECT_TRUE(TheGame().player.userInputAvailFlag);
+  EXPECT_TRUE(play.Sees("guest_name"));
+}
+
+TEST_F(UiKit, NoticesOverlapAndEachLeavesTwoSecondsAfterItCame) {
+  Driver& play = OpenWidgets();
+  const auto toasts = [&] {
+    return std::ranges::count_if(LookAt(TheGame().world),
+                                 [](const Sighting& seen) { return seen.node->Name() == "notice"; });
+  };
+  play.Tap("show_notice");
+  play.Wait(1s);
+  play.Tap("show_notice");
+  EXPECT_EQ(toasts(), 2);
+  play.Wait(1s);
+  EXPECT_EQ(toasts(), 1);
+  play.Wait(1s);
+  EXPECT_EQ(toasts(), 0);
+}
+
 TEST_F(UiKit, AnimationEventsRemoveTheHeartAndReadyTheToyForTheNextTap) {
   Driver& play = OpenWidgets();
   for (int round = 0; round < 2; ++round) {

@@ -38,9 +38,13 @@ const TextureCache::Picture* TextureCache::Get(const Graphic& graphic, float den
     const bool isBackdrop = glm::length(graphic.node.size) > glm::length(kCanvasSize) / 2;
     if (isHurried && timePainting > (isBackdrop ? kLatestStartOfBackdrop : kPaintingTime)) return nullptr;
     const auto start = std::chrono::steady_clock::now();
-    // A picture that cannot be painted is logged once, and then stays blank.
+    // A picture that cannot be painted is logged once, and then stays blank: nothing that the failed
+    // work left behind is read, as with all timed work that throws.
     Picture picture;
-    graphic.GetLife()->Run([&] { picture = Upload(graphic.Paint({sprites, typesetter}, density), finish); });
+    const bool painted = graphic.GetLife()->Run([&] {
+      picture = Upload(graphic.Paint({sprites, typesetter}, density), finish);
+    });
+    if (!painted) picture = {};
     picture.key = key;
     pixelsHeld += Cost(picture);
     entry = pictures.emplace(key, std::move(picture)).first;

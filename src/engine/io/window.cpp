@@ -23,10 +23,13 @@ bool HasGraphicsCard() {
 }
 
 void StartVideo() {
+  const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  // Outside a Wayland session, trying Wayland would only add a complaint of its own to ours.
+  if (!chosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // Left to itself, SDL falls back to drivers that show nothing.
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-  if (!started || ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))) {
+  if (!started || ((driver == "offscreen" || driver == "dummy") && !chosen)) {
     throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
 }
