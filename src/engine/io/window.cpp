@@ -11,6 +11,10 @@ namespace quillmart {
 namespace {
 
 constexpr int kMostStepsToCatchUp = 6;
+// A screen that has shown nothing new for half a second is looked at on every fourth frame only, until
+// it changes or the player touches it: a change still shows within 50 ms, and a still game rests.
+constexpr int kStillFramesBeforeResting = 30;
+constexpr int kRestingLookPeriod = 4;
 constexpr float kShareOfDesktop = 0.92f;
 constexpr glm::ivec2 kSmallestWindow{225, 400};
 constexpr float kIconPixels = 128;
@@ -79,24 +83,34 @@ Window::~Window() {
 void Window::Run(World& world) {
   using SteadyClock = std::chrono::steady_clock;
   constexpr auto kPeriod = std::chrono::duration_cast<SteadyClock::duration>(kStep);
+  int stillFrames = 0;
   for (auto due = SteadyClock::now(); !world.quitRequested; std::this_thread::sleep_until(due)) {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, world);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      Handle(event, world);
+      stillFrames = 0;
+    }
     const auto now = SteadyClock::now();
     for (due = std::max(due, now - kMostStepsToCatchUp * kPeriod); due <= now; due += kPeriod) world.Step();
     FollowKeyboardFocus(world.input);
-    if (!(SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) Show(world);
+    const bool visible = !(SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    const bool resting = stillFrames >= kStillFramesBeforeResting && stillFrames % kRestingLookPeriod != 0;
+    stillFrames = visible && !resting && Show(world) ? 0 : stillFrames + 1;
   }
 }
 
-void Window::Show(World& world) {
+bool Window::Show(World& world) {
   const std::vector<Rect>& repainted = renderer->Draw(world.root);
-  if (repainted.empty()) return;
-  if (accelerated) return SDL_RenderPresent(output);
+  if (repainted.empty()) return false;
+  if (accelerated) {
+    SDL_RenderPresent(output);
+    return true;
+  }
   std::vector<SDL_Rect> areas;
   for (const Rect& area : repainted) {
     areas.push_back({int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y)});
   }
   SDL_UpdateWindowSurfaceRects(window, areas.data(), int(areas.size()));
+  return true;
 }
 
 Viewport Window::PointerViewport() const {

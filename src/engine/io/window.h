@@ -34,7 +34,8 @@ class Window {
  private:
   void Handle(const SDL_Event& event, World& world);
   void FollowKeyboardFocus(const Input& input);
-  void Show(World& world);
+  /// Draws what changed, and says whether anything did.
+  bool Show(World& world);
   Viewport PointerViewport() const;
 
   SDL_Window* window = nullptr;
