@@ -50,9 +50,9 @@ void StoreScene::AddTutorial() {
   steps.SetHint(kMoon, {.on = [this] {
                   moonTimer->TutorialMoonMoonGen();
                   // A moon that came by itself before this step is pointed at like the tutorial's own.
-                  if (const Node* moon = menus->view.genPosition.Find("moon")) {
-                    moon->Get<MoonController>()->OnTutorialObj();
-                  }
+                  const Node* moon = menus->view.genPosition.Find("moon");
+                  if (MoonController* early = moon ? moon->Get<MoonController>() : nullptr)
+                    early->OnTutorialObj();
                 }});
 
   layout.hints.AddChild("tutorial_guide")
