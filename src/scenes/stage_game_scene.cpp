@@ -9,7 +9,8 @@ namespace quillmart {
 
 void BuildStageGameScene(Node& scene, Game& game) {
   auto& spriteLoader = scene.Add<StreamingAssetsImageLoder>(game.options.assets, game.tables);
-  spriteLoader.OpenBundle();
+  // Without its bundle the stage still plays: the failure is logged, and customers keep their own picture.
+  spriteLoader.GetLife()->Run([&spriteLoader] { spriteLoader.OpenBundle(); });
   scene.Add<ShopGameLogic>(game.ui, game.player, game.server.handler, spriteLoader)
       .mainWanted.Connect(scene, [&game] { game.world.LoadScene(scenes::kHub); });
 }

@@ -21,7 +21,7 @@ Customer::Customer(Node& node, const Surroundings& surroundings)
     : Component(node),
       surroundings(surroundings),
       _dtCustomerResource(surroundings.ui.dt.tables.dicCustomerResource.At(kResourceKey)),
-      image(AddImage(node, "figure", "", {0, 0}, node.size)),
+      image(AddImage(node, "figure", CustomerFigure::Sprite(_dtCustomerResource.type), {0, 0}, node.size)),
       remaintimeSlider(AddBar(node, "patience", {20, node.size.y / 2 + 30}, {260, 52}, theme::kMint)),
       seatX(node.position.x) {
   AddIcon(remaintimeSlider.node, "icons/clock", {-150, 0}, 84);

@@ -1,6 +1,8 @@
 #include <numeric>
 
+#include "engine/widgets/image.h"
 #include "server/server_link.h"
+#include "support/logged_errors.h"
 #include "support/play_test.h"
 
 namespace quillmart {
@@ -45,6 +47,30 @@ TEST_F(SideGamesTest, AStageCustomerPaysOnceOrLeavesAfterTenSeconds) {
   EXPECT_EQ(game.TextOf("served_text"), "1");
   EXPECT_EQ(CoinsCollected(), 10);
   EXPECT_EQ(TheGame().world.stage.Find("toyImage"), nullptr);
+}
+
+// An install that has lost the sprite bundle: everything else is the shipped assets.
+TEST_F(SideGamesTest, WithoutItsBundleTheStageStillServesAndLeadsOut) {
+  TemporaryFolder assets;
+  for (const auto& item : std::filesystem::directory_iterator(options.assets)) {
+    if (item.path().filename() != "pomi.toy")
+      std::filesystem::create_directory_symlink(item.path(), assets / item.path().filename());
+  }
+  options.assets = assets.path;
+  Driver& game = Start(scenes::kStageGame);
+  EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(HasSubstr("pomi.toy")));
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Sees("patience"); }, 5s));
+  const Node* figure = TheGame().world.stage.Find("figure");
+  ASSERT_NE(figure, nullptr);
+  EXPECT_THAT(figure->Get<Image>()->sprite, testing::StartsWith("customers/"));
+
+  game.Tap("product_1");
+  game.Wait(6s);
+  EXPECT_EQ(game.TextOf("served_text"), "1");
+  EXPECT_EQ(CoinsCollected(), 10);
+  game.Tap("back");
+  game.WaitFor("hub_store");
+  EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
 }
 
 TEST_F(SideGamesTest, TheProductListsSwitchScrollAndLetAToyBeLifted) {
