@@ -8,6 +8,7 @@
 #include "data/csv_reader.h"
 #include "data/dt_handler.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/io/locations.h"
 #include "engine/io/preferences.h"
@@ -251,6 +252,12 @@ bool NamesASprite(const std::string& literal, const std::vector<std::string>& na
   if (std::ranges::binary_search(names, literal)) return true;
   const std::regex pattern(std::regex_replace(literal, kField, ".+") + (literal.ends_with('/') ? ".+" : ""));
   return std::ranges::any_of(names, [&](const std::string& name) { return std::regex_match(name, pattern); });
+}
+
+TEST_F(Content, EverySpriteIsAnSvgDocument) {
+  Log::Recorder warnings(Log::Level::Warning);
+  for (const std::string& name : sprites.Names()) sprites.Svg(name, {8, 8});
+  EXPECT_THAT(warnings.Take(), testing::IsEmpty());
 }
 
 TEST_F(Content, EveryTextAndSpriteNamedInTheCodeExists) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/core/log.h"
 #include "engine/draw/offscreen.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/io/locations.h"
@@ -8,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/logged_errors.h"
+#include "support/temporary_folder.h"
 
 namespace quillmart {
 namespace {
@@ -87,6 +91,40 @@ TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndLeavesTheRest) {
   screen.renderer.Draw(world.root);
   EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("no_such_sprite")));
   EXPECT_EQ(screen.Pixels().At(90, 160), kRed);
+}
+
+TEST(SpriteFiles, AFileThatIsNoSvgIsBlankAndToldOfOnce) {
+  TemporaryFolder folder;
+  const std::map<std::string, std::string> files{
+      {"good", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect width="8" height="8" )"
+               R"(fill="#0000FF"/></svg>)"},
+      {"png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"},
+      {"rootless", R"(viewBox="0 0 8 8" <<rect fill="#0000FF">>)"},
+      {"flat", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 0 0"><rect/></svg>)"},
+  };
+  for (const auto& [name, text] : files) std::ofstream(folder / (name + ".svg")) << text;
+  std::filesystem::create_directory(folder / "folder.svg");
+  const SpriteLibrary sprites(folder.path);
+  World world{1};
+  world.stage.AddChild("backdrop", {0, 0}, kCanvasSize).Add<Box>(BoxStyle{kRed});
+  float x = -560;
+  for (const char* name : {"good", "png", "rootless", "flat", "folder"}) {
+    world.stage.AddChild(name, {x, 0}, {240, 240}).Add<Image>(name);
+    x += 280;
+  }
+
+  Log::Recorder warnings(Log::Level::Warning);
+  Offscreen screen({180, 320}, sprites);
+  screen.renderer.Draw(world.root);
+  world.stage.Find("png")->size *= 2.f;
+  screen.renderer.Draw(world.root);
+  std::vector<testing::Matcher<std::string>> told;
+  for (const char* name : {"flat.svg", "folder.svg", "png.svg", "rootless.svg"})
+    told.push_back(testing::HasSubstr((folder / name).string()));
+  EXPECT_THAT(warnings.Take(), testing::UnorderedElementsAreArray(told));
+  const Bitmap pixels = screen.Pixels();
+  EXPECT_EQ(pixels.At(90 - 560 / 8, 160), kBlue);
+  for (int dot = 1; dot < 5; ++dot) EXPECT_EQ(pixels.At(90 + (dot * 280 - 560) / 8, 160), kRed) << dot;
 }
 
 TEST(Typesetting, ALongTextWrapsBeforeItShrinks) {

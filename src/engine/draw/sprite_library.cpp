@@ -7,23 +7,29 @@
 #include <stdexcept>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace quillmart {
 namespace {
 
 constexpr int kDeepestVariant = 16;
 constexpr size_t kColorLength = 7;  // #RRGGBB
+const Rect kBlankViewBox{{0, 0}, {1, 1}};
 
-Rect ParseViewBox(const std::string& svg, std::string_view name) {
+std::optional<Rect> ParseViewBox(const std::string& svg) {
   constexpr std::string_view kAttribute = "viewBox=\"";
   const size_t start = svg.find(kAttribute);
   std::istringstream numbers(start == std::string::npos ? "" : svg.substr(start + kAttribute.size(), 64));
   numbers.imbue(std::locale::classic());
   Vec2 corner, size;
-  if (!(numbers >> corner.x >> corner.y >> size.x >> size.y)) {
-    throw std::runtime_error(fmt::format("sprite \"{}\" has no viewBox", name));
-  }
-  return {corner, corner + size};
+  if (!(numbers >> corner.x >> corner.y >> size.x >> size.y)) return std::nullopt;
+  return Rect{corner, corner + size};
+}
+
+/// A root element that opens and then closes.
+bool HasRoot(const std::string& svg) {
+  const size_t root = svg.find("<svg"), end = svg.rfind("</svg>");
+  return root != std::string::npos && end != std::string::npos && root < end && svg.find('>', root) < end;
 }
 
 std::string InsideRoot(const std::string& svg) {
@@ -89,11 +95,31 @@ const SpriteLibrary::Entry& SpriteLibrary::Find(std::string_view name, int depth
   return found->second;
 }
 
+std::optional<std::string> SpriteLibrary::ReadSvg(const Entry& entry) const {
+  if (entry.unreadable) return std::nullopt;
+  try {
+    std::string svg = ReadFile(entry.file);
+    if (!HasRoot(svg)) throw std::runtime_error("it is not an SVG document");
+    if (const auto box = ParseViewBox(svg); !box || box->IsEmpty())
+      throw std::runtime_error("it has no viewBox");
+    return svg;
+  } catch (const std::runtime_error& error) {
+    Log::Warning("Cannot draw {}: {}", entry.file.string(), error.what());
+    entry.unreadable = true;
+    return std::nullopt;
+  }
+}
+
 Rect SpriteLibrary::ViewBox(std::string_view name, int depth) const {
   const Entry& entry = Find(name, depth);
   if (entry.viewBox.IsEmpty()) {
-    entry.viewBox = entry.layers.empty() ? ParseViewBox(ReadFile(entry.file), name)
-                                         : ViewBox(entry.layers.front().sprite, depth + 1);
+    if (!entry.layers.empty()) {
+      entry.viewBox = ViewBox(entry.layers.front().sprite, depth + 1);
+    } else if (const auto svg = ReadSvg(entry)) {
+      entry.viewBox = *ParseViewBox(*svg);
+    } else {
+      entry.viewBox = kBlankViewBox;
+    }
   }
   return entry.viewBox;
 }
@@ -101,8 +127,10 @@ Rect SpriteLibrary::ViewBox(std::string_view name, int depth) const {
 std::string SpriteLibrary::Shapes(std::string_view name, int depth) const {
   const Entry& entry = Find(name, depth);
   if (entry.layers.empty()) {
+    const std::optional<std::string> read = ReadSvg(entry);
+    if (!read) return {};
     // Presentation attributes on a file's root element must outlive that element.
-    const std::string svg = ReadFile(entry.file);
+    const std::string& svg = *read;
     const size_t attributes = svg.find("<svg") + 4;
     return fmt::format("<g{}>{}</g>", svg.substr(attributes, svg.find('>', attributes) - attributes),
                        InsideRoot(svg));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace quillmart {
 
 /// Every picture of the game as SVG text, by name. A sprite is either a file (`toys/ball` is
 /// `toys/ball.svg`) or a variant that `variants/*.json` composes from moved and recoloured sprites.
+/// A file that cannot be read as SVG is a blank picture, and a warning that names it, once.
 class SpriteLibrary {
  public:
   explicit SpriteLibrary(const std::filesystem::path& folder);
@@ -34,9 +36,12 @@ class SpriteLibrary {
     std::filesystem::path file;
     std::vector<Layer> layers;
     mutable Rect viewBox;  // empty until it is known
+    mutable bool unreadable = false;
   };
 
   void ReadVariants(const std::filesystem::path& file);
+  /// The file's text, or nothing when it is not an SVG document.
+  std::optional<std::string> ReadSvg(const Entry& entry) const;
   const Entry& Find(std::string_view name, int depth) const;
   Rect ViewBox(std::string_view name, int depth) const;
   std::string Shapes(std::string_view name, int depth) const;
