@@ -11,7 +11,7 @@ TitleServerControls::TitleServerControls(Node& node, Ui& ui, ServerLink& link, N
   const auto addButton = [&](const char* name, TextId label, float x, void (ServerRoads::*start)()) {
     FaceButton& button =
         AddButton(ui, node, name, {x, 0}, {420, 130}, {theme::kLilac, label, "icons/server"});
-    button.label.style.size = 52;  // the smallest button type: three of them share a row
+    button.label.style.size = theme::kNarrowButtonText.size;
     button.tapped.Connect(*this, [this, start] { std::invoke(start, roads); });
   };
   addButton("server_login", TextId{106020}, -440, &ServerRoads::LoginServer);

@@ -43,6 +43,8 @@ constexpr TextStyle kNote{.size = 40, .color = kSoftInk, .wraps = true};
 // ...and white over an ink stroke on strong ones.
 constexpr TextStyle kTitle{.size = 88, .color = kWhite, .outline = kInk};
 constexpr TextStyle kButtonText{.size = 58, .color = kWhite, .outline = kInk};
+// For buttons that stand three to a row.
+constexpr TextStyle kNarrowButtonText{.size = 52, .color = kWhite, .outline = kInk};
 constexpr TextStyle kBadgeText{.size = 42, .color = kWhite, .outline = kInk};
 
 constexpr float kFullyRound = 1000;
